@@ -53,7 +53,8 @@ QString numberToText(double value)
         return QStringLiteral("0");
     QString text = QString::number(value, 'g', 15);
     if (text.contains(u'e') || text.contains(u'E'))
-        text = QString::number(value, 'f', 15 - qBound(0, int(std::floor(std::log10(std::fabs(value)))) + 1, 15));
+        text = QString::number(
+            value, 'f', 15 - qBound(0, int(std::floor(std::log10(std::fabs(value)))) + 1, 15));
     return trimFraction(text);
 }
 
@@ -65,7 +66,8 @@ QString numberToText(double value, int decimals)
     const double scale = std::pow(10.0, decimals);
     double scaled = value * scale;
     // Nudge values that sit a rounding error below a half, so 2.675 gives 2.68.
-    scaled += scaled >= 0 ? 1e-9 * std::max(1.0, std::fabs(scaled)) : -1e-9 * std::max(1.0, std::fabs(scaled));
+    scaled += scaled >= 0 ? 1e-9 * std::max(1.0, std::fabs(scaled))
+                          : -1e-9 * std::max(1.0, std::fabs(scaled));
     const double rounded = std::round(scaled) / scale;
     QString text = QString::number(rounded, 'f', decimals);
     if (text.startsWith(u'-') && rounded == 0.0)

@@ -8,9 +8,9 @@ namespace mireva {
 // Two numbers differ only when they are more than this apart.
 inline constexpr double kNumberTolerance = 1e-07;
 
-// The platform's text-to-number conversion: leading blanks, an optional sign, digits and at most one
-// decimal point are read from the start of the text; the rest is ignored. A text that does not start
-// with a number gives 0.
+// The platform's text-to-number conversion: leading blanks, an optional sign, digits and at most
+// one decimal point are read from the start of the text; the rest is ignored. A text that does not
+// start with a number gives 0.
 double textToNumber(const QString &text);
 
 // The shortest text of a number: 31 -> "31", 3.1 -> "3.1", never an exponent.

@@ -4,7 +4,8 @@
 
 namespace mireva {
 
-// The program folder: MIREVA_HOME when set, otherwise the executable's folder. No trailing separator.
+// The program folder: MIREVA_HOME when set, otherwise the executable's folder. No trailing
+// separator.
 QString programFolder();
 
 // A bare name resolved against the program folder.

@@ -1,0 +1,76 @@
+#include "date_text.h"
+
+#include <QRegularExpression>
+
+namespace mireva {
+
+static QString datePart(const QDate &date)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+static QString timePart(const QTime &time)
+{
+    return QStringLiteral("%1:%2:%3")
+        .arg(time.hour(), 2, 10, QLatin1Char('0'))
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(time.second(), 2, 10, QLatin1Char('0'));
+}
+
+QString dateTimeToText(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return {};
+    const QTime time = dateTime.time();
+    if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
+        return datePart(dateTime.date());
+    return datePart(dateTime.date()) + u' ' + timePart(time);
+}
+
+QString dateTimeToText(const QDate &date)
+{
+    return date.isValid() ? datePart(date) : QString();
+}
+
+QString dateTimeToStoredText(const QDateTime &dateTime)
+{
+    if (!dateTime.isValid())
+        return {};
+    return datePart(dateTime.date()) + u' ' + timePart(dateTime.time());
+}
+
+QString dateTimeToStoredText(const QDate &date)
+{
+    return date.isValid() ? datePart(date) + QStringLiteral(" 00:00:00") : QString();
+}
+
+QString storedDateTextToText(const QString &stored)
+{
+    if (stored.size() == 19 && stored.endsWith(QLatin1String(" 00:00:00")))
+        return stored.left(10);
+    return stored;
+}
+
+QDateTime textToDateTime(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral(
+        "^\\s*([0-9]{4})(?:([-/])([0-9]{1,2})\\2([0-9]{1,2})|年([0-9]{1,2})月([0-9]{1,2})日)"
+        "(?:\\s+([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?)?\\s*$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return {};
+    const bool chinese = m.capturedLength(2) == 0;
+    const QDate date(m.captured(1).toInt(), m.captured(chinese ? 5 : 3).toInt(),
+                     m.captured(chinese ? 6 : 4).toInt());
+    QTime time(0, 0);
+    if (m.capturedLength(7) > 0)
+        time = QTime(m.captured(7).toInt(), m.captured(8).toInt(), m.captured(9).toInt());
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time);
+}
+
+} // namespace mireva

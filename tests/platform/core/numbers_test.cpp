@@ -1,0 +1,111 @@
+#include "core/numbers.h"
+
+#include "qt_print.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace mireva;
+
+TEST(TextToNumber, ReadsTheLeadingNumber)
+{
+    const struct {
+        const char *text;
+        double expected;
+    } cases[] = {
+        {"31", 31},
+        {" -3.5x", -3.5},
+        {"", 0},
+        {"abc", 0},
+        {"1.2.3", 1.2},
+        {"+.5", 0.5},
+        {"-", 0},
+        {".", 0},
+        {"  \t12", 12},
+        {"12abc", 12},
+        {"5.", 5},
+        {"- 5", 0},
+        {"0007.250", 7.25},
+        {"1e5", 1},
+        {"--1", 0},
+        {"\xe3\x80\x80"
+         "8",
+         8},
+        {"-0.001", -0.001},
+        {"x12", 0},
+        {"12 34", 12},
+        {"3,5", 3},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(textToNumber(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(NumberToText, ShortestForm)
+{
+    const struct {
+        double value;
+        const char *expected;
+    } cases[] = {
+        {31, "31"},
+        {3.1, "3.1"},
+        {0.1 + 0.2, "0.3"},
+        {-0.0, "0"},
+        {1e15, "1000000000000000"},
+        {1e-07, "0.0000001"},
+        {-2.5, "-2.5"},
+        {100, "100"},
+        {123456.789, "123456.789"},
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+        {std::numeric_limits<double>::infinity(), "0"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(numberToText(c.value), QString::fromUtf8(c.expected)) << c.value;
+}
+
+TEST(NumberToText, FixedDecimalsRoundHalvesAwayFromZero)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char *expected;
+    } cases[] = {
+        {2.675, 2, "2.68"},     {-1.005, 2, "-1.01"},  {2.5, 0, "3"},       {-2.5, 0, "-3"},
+        {31, 2, "31.00"},       {0.004, 2, "0.00"},    {-0.004, 2, "0.00"}, {1.0049, 2, "1.00"},
+        {0.1 + 0.2, 2, "0.30"}, {1234.5, 1, "1234.5"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(numberToText(c.value, c.decimals), QString::fromUtf8(c.expected))
+            << c.value << " with " << c.decimals;
+}
+
+TEST(NumberComparisons, ToleranceBoundary)
+{
+    // 0 and 1e-07 are exactly the tolerance apart: equal, neither greater.
+    EXPECT_TRUE(numbersEqual(0.0, 1e-07));
+    EXPECT_FALSE(numberGreater(1e-07, 0.0));
+    EXPECT_FALSE(numberLess(0.0, 1e-07));
+    EXPECT_FALSE(numbersEqual(0.0, 2e-07));
+    EXPECT_TRUE(numberGreater(2e-07, 0.0));
+    EXPECT_TRUE(numberLess(0.0, 2e-07));
+    EXPECT_FALSE(numberGreater(0.0, 2e-07));
+    EXPECT_TRUE(numbersEqual(0.1 + 0.2, 0.3));
+    EXPECT_FALSE(numberGreater(0.1 + 0.2, 0.3));
+    EXPECT_TRUE(numberLess(-2e-07, 0.0));
+}
+
+TEST(TruncateToWhole, CutsTowardZero)
+{
+    const struct {
+        double value;
+        qint64 expected;
+    } cases[] = {{2.7, 2},
+                 {-2.7, -2},
+                 {0.4, 0},
+                 {-0.4, 0},
+                 {5, 5},
+                 {1e12 + 0.9, 1000000000000},
+                 {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(truncateToWhole(c.value), c.expected) << c.value;
+}
