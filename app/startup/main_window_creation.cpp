@@ -1,0 +1,10 @@
+#include "startup/main_window_creation.h"
+
+namespace mireva {
+
+void runMainWindowCreation(MainWindow &window)
+{
+    (void)window;
+}
+
+} // namespace mireva
