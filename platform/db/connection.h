@@ -1,0 +1,61 @@
+#pragma once
+
+#include "record_set.h"
+#include "value.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace mireva::db {
+
+enum class OpenMode {
+    MustExist,       // a missing file fails to open and is not created
+    CreateIfMissing, // a missing file is created as an empty database
+};
+
+// A connection to one database file. Each window opens its own. Statements run one at a time and
+// read their rows completely; a busy database is waited for up to five seconds.
+//
+// A connection that failed to open stays usable: its queries give empty, invalid record sets and
+// its writes fail, while lastError() keeps the reason. On an open connection lastError() is the
+// error of the last statement, empty after a success.
+class Connection {
+public:
+    Connection();
+    explicit Connection(const QString &path, OpenMode mode = OpenMode::MustExist);
+    ~Connection();
+    Connection(Connection &&other) noexcept;
+    Connection &operator=(Connection &&other) noexcept;
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Closes the current file and opens `path`. A file that is not a database fails to open.
+    bool open(const QString &path, OpenMode mode = OpenMode::MustExist);
+    void close();
+    bool isOpen() const;
+    QString path() const;
+    QString lastError() const;
+
+    // Runs one statement that reads rows; its `?` parameters are bound from `params` in order.
+    RecordSet query(const QString &sql, const QList<Value> &params = {});
+    // Runs one statement that writes; true on success.
+    bool execute(const QString &sql, const QList<Value> &params = {});
+    // Runs several statements without parameters (schema scripts); true when all succeeded.
+    bool executeScript(const QString &sql);
+
+    // The row ID given by the last successful insert through this connection.
+    qint64 lastInsertId() const;
+    // Rows changed by the last execute(); 0 when it failed.
+    qint64 changedRows() const;
+    bool inTransaction() const;
+
+    struct State;
+
+private:
+    friend class Transaction;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace mireva::db
