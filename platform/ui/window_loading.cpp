@@ -2,11 +2,25 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
 
 namespace mireva {
 
 Window::Window(QWidget *parent) : QDialog(parent) {}
+
+void Window::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        QWidget::keyPressEvent(event); // skips the dialog's default button and Escape closing
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
 
 namespace {
 

@@ -12,11 +12,16 @@ public:
     virtual void onCreated() {}
 };
 
-// Base of the program's dialog windows.
+// Base of the program's dialog windows. Unlike a plain QDialog, Enter does not press a default
+// button and Escape does not close the window: a window closes by its close button or its own
+// code, and Enter is left to the window's key handlers.
 class Window : public QDialog, public CreatedHandler {
     Q_OBJECT
 public:
     explicit Window(QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 // Loads a window modally over parent: sets the parent, runs the created handler, then runs the

@@ -2,8 +2,11 @@
 #include "ui/window_loading.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QShowEvent>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -154,4 +157,21 @@ TEST(WindowLoading, ModelessLoadRunsCreatedBeforeShowing)
     QStringList closedLog;
     EXPECT_FALSE(loadModeless(new LoggingWindow(closedLog, CloseIn::CreatedByClose)));
     EXPECT_EQ(closedLog, (QStringList{"created", "destroyed"}));
+}
+
+TEST(WindowLoading, EnterAndEscapeAreLeftToTheWindow)
+{
+    Window window;
+    auto *edit = new QLineEdit(&window);
+    auto *confirm = new QPushButton(QStringLiteral("确定"), &window);
+    confirm->move(0, 40);
+    int clicks = 0;
+    QObject::connect(confirm, &QPushButton::clicked, [&] { ++clicks; });
+    window.show();
+    edit->setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(edit, key);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Rejected);
 }
