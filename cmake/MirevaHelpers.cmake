@@ -22,6 +22,8 @@ function(mireva_add_test)
     else()
         target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main GTest::gmock ${T_LIBS})
     endif()
+    # Forms are compiled once, by the library that owns them; tests include its headers.
+    set_target_properties(${T_NAME} PROPERTIES AUTOUIC OFF)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"

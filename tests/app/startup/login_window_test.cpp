@@ -1,0 +1,258 @@
+#include "startup/login_window.h"
+
+#include "core/ini_file.h"
+#include "db/connection.h"
+#include "startup/login_counters.h"
+#include "startup/login_host.h"
+#include "startup/program_state.h"
+#include "startup/settings.h"
+#include "temp_program_folder.h"
+#include "ui/scripted_dialogs.h"
+#include "ui_login_window.h"
+#include "users/password_cipher.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace mireva;
+
+namespace {
+
+class FakeHost : public LoginHost {
+public:
+    void setStatusPart(int part, const QString &text) override { parts[part] = text; }
+    void appendToCaption(const QString &text) override { caption += text; }
+    void destroyHost() override { ++destroyed; }
+
+    QMap<int, QString> parts;
+    QString caption = QStringLiteral("Mireva免费进销存");
+    int destroyed = 0;
+};
+
+struct User {
+    QString name;
+    QString password; // enciphered with the password key unless raw
+    QString group;
+    QString loginTime;
+    bool raw = false;
+};
+
+class LoginWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetProgramState();
+        reloadSettingsForTests();
+        ScopedDialogsHolder();
+    }
+    void ScopedDialogsHolder() { m_scoped = std::make_unique<ScopedDialogs>(dialogs); }
+
+    void makeUsers(const QList<User> &users)
+    {
+        db::Connection db(folder.filePath("data.mdb"), db::OpenMode::CreateIfMissing);
+        ASSERT_TRUE(db.executeScript("CREATE TABLE 用户 (用户名 TEXT COLLATE NOCASE, 密码 TEXT, "
+                                     "用户组 TEXT, 登录时间 DATETIME);"));
+        for (const User &u : users) {
+            const QString stored = u.raw ? u.password : EncryptText(u.password, "vomter587$%&");
+            ASSERT_TRUE(db.execute("INSERT INTO 用户 VALUES (?, ?, ?, ?)",
+                                   {u.name, stored, u.group, u.loginTime}));
+        }
+    }
+
+    std::unique_ptr<LoginWindow> open()
+    {
+        auto window = std::make_unique<LoginWindow>(&host);
+        window->onCreated();
+        return window;
+    }
+
+    static void choose(LoginWindow &w, const QString &accountSet, const QString &user,
+                       const QString &password)
+    {
+        w.ui()->组合框_套账->setCurrentIndex(w.ui()->组合框_套账->findText(accountSet));
+        w.ui()->组合框_用户名->setCurrentText(user);
+        w.ui()->编辑框_密码->setText(password);
+    }
+
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<ScopedDialogs> m_scoped;
+    FakeHost host;
+};
+
+const QList<User> kShopUsers = {
+    {"超级管理员", "846", "管理员", "2011-05-01 09:00:00"},
+    {"小王", "123", "普通用户", "2011-06-01 09:00:00"},
+};
+
+} // namespace
+
+TEST_F(LoginWindowTest, ChecksRunInOrderAndKeepTheWindowOpen)
+{
+    makeUsers(kShopUsers);
+    auto w = open();
+    w->ui()->组合框_用户名->setCurrentText("");
+    w->ui()->编辑框_密码->clear();
+    w->login();
+    choose(*w, "", "", "");
+    folder.writeFile("店.mdb", "");
+    EXPECT_EQ(dialogs.messages(), QStringList({"请选择一个套账！"}));
+
+    // An account set listed after creation is not there yet: reopen with it.
+    w.reset();
+    dialogs.clear();
+    w = open();
+    choose(*w, "店.mdb", "", "");
+    w->login();
+    choose(*w, "店.mdb", "小王", "");
+    w->login();
+    choose(*w, "店.mdb", "小李", "1");
+    w->login();
+    choose(*w, "店.mdb", "小王", "846");
+    w->login();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList({"请选择用户名！", "请输入密码！", "用户名不存在！", "密码不对！"}));
+    EXPECT_EQ(loginState().loggedIn, 0);
+    // The account set is recorded before the password check and stays after a failure.
+    EXPECT_EQ(loginState().accountSetName, "店.mdb");
+    EXPECT_EQ(loginState().accountSetPath, folder.filePath("店.mdb"));
+}
+
+TEST_F(LoginWindowTest, SuccessfulLoginRecordsStateCountersAndTitle)
+{
+    makeUsers(kShopUsers);
+    folder.writeFile("2011年[测试].mdb", "");
+    writeCounter(folder.filePath("config.ini"), "b1", 7, "QJTV");
+    auto w = open();
+    EXPECT_EQ(w->ui()->编辑框_密码->text(), "846") << "initial password pre-filled";
+    EXPECT_EQ(w->ui()->标签5->text(), "初始密码：846");
+    w->ui()->日期框_操作日期->setDate(QDate(2011, 7, 15));
+    choose(*w, "2011年[测试].mdb", "超级管理员", "846");
+    w->login();
+
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    const LoginState &s = loginState();
+    EXPECT_EQ(s.loggedIn, 1);
+    EXPECT_EQ(s.userName, "超级管理员");
+    EXPECT_EQ(s.userGroup, "管理员");
+    EXPECT_EQ(s.operationDate, QDate(2011, 7, 15));
+    EXPECT_EQ(host.parts[0], "操作员：超级管理员[管理员]");
+    EXPECT_EQ(host.parts[1], "操作日期：2011-07-15");
+    EXPECT_EQ(host.caption, "Mireva免费进销存v3.01 [2011年[测试].mdb]");
+    EXPECT_EQ(w->result(), QDialog::Accepted);
+
+    const QString ini = folder.filePath("config.ini");
+    EXPECT_EQ(readIniEntry(ini, "数据库", "文件名"), "2011年[测试].mdb");
+    EXPECT_EQ(readCounter(ini, "b1", "QJTV"), 8);
+    EXPECT_EQ(s.loginCounter, 7) << "the counter in memory stays";
+
+    db::Connection db(folder.filePath("data.mdb"));
+    auto rs = db.query("SELECT 登录时间 FROM 用户 WHERE 用户名 = '超级管理员'");
+    EXPECT_EQ(rs.dateTime(0).date(), QDate::currentDate());
+
+    w.reset();
+    EXPECT_EQ(host.destroyed, 0) << "a logged-in close leaves the main window";
+}
+
+TEST_F(LoginWindowTest, UsersAreListedLatestLoginFirstAndTheAccountSetIsRemembered)
+{
+    makeUsers(kShopUsers);
+    folder.writeFile("a.mdb", "");
+    folder.writeFile("b.mdb", "");
+    writeIniEntry(folder.filePath("config.ini"), "数据库", "文件名", "b.mdb");
+    auto w = open();
+    EXPECT_EQ(w->ui()->组合框_用户名->itemText(0), "小王");
+    EXPECT_EQ(w->ui()->组合框_用户名->itemText(1), "超级管理员");
+    EXPECT_EQ(w->ui()->组合框_套账->currentText(), "b.mdb");
+}
+
+TEST_F(LoginWindowTest, FirstStartSelectsNoAccountSetAndReadsZeroCounters)
+{
+    makeUsers(kShopUsers);
+    folder.writeFile("a.mdb", "");
+    auto w = open();
+    EXPECT_EQ(w->ui()->组合框_套账->currentIndex(), -1);
+    EXPECT_EQ(w->ui()->组合框_套账->count(), 1) << "data.mdb is not an account set";
+    EXPECT_EQ(loginState().loginCounter, 0);
+    EXPECT_EQ(loginState().webViewCounter, 0);
+    EXPECT_EQ(w->ui()->组合框_用户名->currentText(), "超级管理员");
+}
+
+TEST_F(LoginWindowTest, NamesDifferingInCaseAreDifferentUsers)
+{
+    makeUsers({{"Boss", "111", "管理员", "2011-01-02 00:00:00"},
+               {"boss", "222", "普通用户", "2011-01-01 00:00:00"}});
+    folder.writeFile("a.mdb", "");
+    auto w = open();
+    choose(*w, "a.mdb", "boss", "222");
+    w->login();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(",").toStdString();
+    EXPECT_EQ(loginState().userName, "boss");
+    EXPECT_EQ(loginState().userGroup, "普通用户");
+}
+
+TEST_F(LoginWindowTest, FirstMatchingRecordDecidesAndBadCipherNeverMatches)
+{
+    makeUsers({{"张三", "wrong", "管理员", "2011-02-01 00:00:00"},
+               {"张三", "846", "管理员", "2011-01-01 00:00:00"},
+               {"李四", "12!garbage!1?", "管理员", "2011-01-01 00:00:00", true}});
+    folder.writeFile("a.mdb", "");
+    auto w = open();
+    choose(*w, "a.mdb", "张三", "846");
+    w->login();
+    choose(*w, "a.mdb", "李四", "12!garbage!1?");
+    w->login();
+    EXPECT_EQ(dialogs.messages(), QStringList({"密码不对！", "密码不对！"}));
+    EXPECT_EQ(loginState().loggedIn, 0);
+}
+
+TEST_F(LoginWindowTest, MissingUserDatabaseListsNobodyAndCreatesNothing)
+{
+    folder.writeFile("a.mdb", "");
+    auto w = open();
+    EXPECT_EQ(w->ui()->组合框_用户名->count(), 0);
+    choose(*w, "a.mdb", "超级管理员", "846");
+    w->login();
+    EXPECT_EQ(dialogs.messages(), QStringList({"用户名不存在！"}));
+    EXPECT_FALSE(QFile::exists(folder.filePath("data.mdb")));
+}
+
+TEST_F(LoginWindowTest, TimerEnablesLoginOnceAndEnterWorksBeforeIt)
+{
+    makeUsers(kShopUsers);
+    folder.writeFile("a.mdb", "");
+    auto w = open();
+    EXPECT_FALSE(w->ui()->按钮_登录->isEnabled());
+    EXPECT_TRUE(w->loginTimer().isActive());
+    EXPECT_EQ(w->loginTimer().interval(), 2000);
+
+    choose(*w, "a.mdb", "超级管理员", "846");
+    QTest::keyClick(w->ui()->编辑框_密码, Qt::Key_Return);
+    EXPECT_EQ(loginState().loggedIn, 1) << "Enter logs in while the button is disabled";
+
+    w->loginTimerTick();
+    EXPECT_FALSE(w->loginTimer().isActive());
+    EXPECT_TRUE(w->ui()->按钮_登录->isEnabled());
+    EXPECT_EQ(w->ui()->状态条1->currentMessage(), "请登录！");
+    EXPECT_FALSE(w->ui()->超文本浏览框1->isHidden()) << "long past the 90 days";
+}
+
+TEST_F(LoginWindowTest, WebViewCounterGrowsByOnePerRun)
+{
+    makeUsers(kShopUsers);
+    writeCounter(folder.filePath("config.ini"), "b2", 4, "QJTVK");
+    auto w = open();
+    w->webViewEvent();
+    w->webViewEvent();
+    EXPECT_EQ(readCounter(folder.filePath("config.ini"), "b2", "QJTVK"), 5);
+}
+
+TEST_F(LoginWindowTest, ClosingWithoutLoginEndsTheProgram)
+{
+    makeUsers(kShopUsers);
+    auto *w = new LoginWindow(&host);
+    QTimer::singleShot(0, w, [w] { w->ui()->按钮_退出->click(); });
+    loadModal(w, nullptr);
+    EXPECT_EQ(host.destroyed, 1);
+    EXPECT_EQ(loginState().loggedIn, 0);
+}
