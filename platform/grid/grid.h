@@ -1,0 +1,176 @@
+#pragma once
+
+#include "grid_model.h"
+#include "text_format.h"
+
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QRect>
+#include <QVector>
+
+namespace mireva {
+
+// The list grid of the windows: a GridModel shown by a view that paints only the visible
+// cells. Rows and columns count from 0; the fixed rows (row 0, the caption row, by default)
+// stay at the top while the other rows scroll. Reads outside the grid give "" or 0, writes
+// outside it do nothing.
+//
+// Changes made from code schedule one repaint for the next pass of the event loop, so a fill of
+// many cells costs no drawing and no signal per cell; GridSetRedraw(false) holds back even that
+// until drawing is switched on again.
+//
+// The signals report what the user does, with the mouse or the keyboard; nothing that code
+// calls emits them. A cell in them is the top-left cell of its merged block; -1 outside the
+// cells.
+class Grid : public QAbstractScrollArea {
+    Q_OBJECT
+    Q_PROPERTY(quint32 GridDefCellTextColor READ GridDefCellTextColor WRITE GridSetDefCellTextColor)
+    Q_PROPERTY(quint32 GridDefCellBgColor READ GridDefCellBgColor WRITE GridSetDefCellBgColor)
+    Q_PROPERTY(quint32 GridDefSelBgColor READ GridDefSelBgColor WRITE GridSetDefSelBgColor)
+    Q_PROPERTY(
+        quint32 GridDefSelBorderColor READ GridDefSelBorderColor WRITE GridSetDefSelBorderColor)
+
+public:
+    explicit Grid(QWidget *parent = nullptr);
+
+    // The cells themselves, for whoever applies a whole grid document.
+    GridModel &model() { return m_model; }
+    const GridModel &model() const { return m_model; }
+
+    // Rows and columns.
+    void RowSetCount(int rows);
+    int RowGetCount() const { return m_model.rowCount(); }
+    void ColumnSetCount(int cols);
+    int ColumnGetCount() const { return m_model.columnCount(); }
+    // Removes one row; the rows below move up.
+    void RowDelete(int row);
+    void RowSetHeight(int row, int height);
+    int RowGetHeight(int row) const { return m_model.rowHeights().size(row); }
+    void ColumnSetWidth(int col, int width);
+    int ColumnGetWidth(int col) const { return m_model.columnWidths().size(col); }
+    void GridSetFixedRows(int rows) { m_model.setFixedRows(rows); }
+    int GridGetFixedRows() const { return m_model.fixedRows(); }
+    void GridSetFixedCols(int cols) { m_model.setFixedColumns(cols); }
+    int GridGetFixedCols() const { return m_model.fixedColumns(); }
+    // Widens or narrows every column to its widest text; columns of width 0 stay hidden.
+    void GridAutoSizeCols();
+
+    // Values.
+    void CellSetValue(int row, int col, QStringView text) { m_model.setText(row, col, text); }
+    void CellSetValue(int row, int col, const QString &text) { m_model.setText(row, col, text); }
+    void CellSetValueEx(int row, int col, double value) { m_model.setNumber(row, col, value); }
+    void CellSetValueEx(int row, int col, const QString &text) { m_model.setText(row, col, text); }
+    // The cell's text; a number as its format writes it ("1234.50").
+    QString CellGetValue(int row, int col) const { return m_model.text(row, col); }
+    // The cell's number; a text converted as the platform converts text; 0 when empty.
+    double CellGetValueEx(int row, int col) const { return m_model.number(row, col); }
+    // The text the cell shows (a zero number shows nothing unless zeros are drawn).
+    QString CellGetDisplayText(int row, int col) const { return m_model.displayText(row, col); }
+    void CellSetTextFormat(int row, int col, const TextFormat &format)
+    {
+        m_model.setFormat(row, col, format);
+    }
+    // Colours are Windows colour values, 0x00BBGGRR.
+    void CellSetTextColor(int row, int col, quint32 windowsColor);
+    void CellSetBgColor(int row, int col, quint32 windowsColor);
+    // Whether number cells that hold zero show it; off, they show nothing.
+    void GridSetDrawNumZero(bool draw) { m_model.setDrawNumberZero(draw); }
+    bool GridGetDrawNumZero() const { return m_model.drawNumberZero(); }
+
+    // Merges the rectangle between the corners into one block, together with every block it
+    // touches. Each cell keeps its own value; the block shows its top-left cell.
+    void GridMergeCells(int row1, int col1, int row2, int col2)
+    {
+        m_model.mergeCells(row1, col1, row2, col2);
+    }
+
+    // Data of the caller's own kept with a row; it leaves with the row.
+    void RowSetData(int row, const QVariant &data) { m_model.setRowData(row, data); }
+    QVariant RowGetData(int row) const { return m_model.rowData(row); }
+
+    // Focus and selection. CellGetFocusJ(0) is the focus row, CellGetFocusJ(1) the focus
+    // column; -1 when no cell has the focus.
+    int CellGetFocusJ(int which) const;
+    // Moves the focus (out-of-range positions remove it) and scrolls it into view.
+    void CellSetFocus(int row, int col);
+    // Adds the whole row to the selection.
+    void RowSelect(int row);
+    void GridClearSelection();
+    bool CellIsSelected(int row, int col) const;
+
+    // The four default colours, as Windows colour values.
+    quint32 GridDefCellTextColor() const { return m_defTextColor; }
+    void GridSetDefCellTextColor(quint32 windowsColor);
+    quint32 GridDefCellBgColor() const { return m_defBgColor; }
+    void GridSetDefCellBgColor(quint32 windowsColor);
+    quint32 GridDefSelBgColor() const { return m_defSelBgColor; }
+    void GridSetDefSelBgColor(quint32 windowsColor);
+    quint32 GridDefSelBorderColor() const { return m_defSelBorderColor; }
+    void GridSetDefSelBorderColor(quint32 windowsColor);
+
+    // Drawing off holds back every repaint until it is switched on again.
+    void GridSetRedraw(bool on);
+    // Brings the view up to date with the model at once.
+    void GridRefresh();
+
+    // The cell under a point of the viewport, x = column, y = row; (-1, -1) when none.
+    QPoint cellAt(const QPoint &viewportPos) const;
+    // The cell's rectangle in viewport coordinates (the whole block for a merged cell); empty
+    // when the cell lies outside the grid.
+    QRect cellRect(int row, int col) const;
+    // The top-left cell of the block under a point, x = column, y = row; (-1, -1) when none.
+    QPoint blockAt(const QPoint &viewportPos) const;
+
+signals:
+    // The focus cell moved by a click or a key.
+    void GridFocusChanged(int row, int col);
+    void GridLClickUp(int row, int col);
+    void GridRClickUp(int row, int col, const QPoint &globalPos);
+    void GridDblClick(int row, int col);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void modelChanged(GridModel::Change change);
+    void setDefaultColor(quint32 &value, QColor &color, quint32 windowsColor);
+    void flush();
+    void updateScrollBars();
+    void keepFocusInside();
+    // Sets the focus from a user action: the focused row becomes the selection and the
+    // signal tells the window.
+    void userFocus(int row, int col);
+    void ensureVisible(int row, int col);
+    int firstScrollRow() const;
+    qint64 rowTop(int row) const;
+    qint64 columnLeft(int col) const;
+    int nextVisibleRow(int row, int step) const;
+    int nextVisibleColumn(int col, int step) const;
+    int rowsPerPage() const;
+    void paintCell(QPainter &painter, const QRect &rect, int row, int col, bool fixed);
+
+    GridModel m_model;
+    int m_focusRow = -1;
+    int m_focusCol = -1;
+    // Selected rectangles, x = column, y = row.
+    QVector<QRect> m_selection;
+    bool m_redraw = true;
+    bool m_flushPending = false;
+    bool m_layoutDirty = true;
+    quint32 m_defTextColor = 0x000000;
+    quint32 m_defBgColor = 0xFFFFFF;
+    quint32 m_defSelBgColor = 0xF5ECEA;
+    quint32 m_defSelBorderColor = 0x800000;
+    QColor m_textColor;
+    QColor m_bgColor;
+    QColor m_selBgColor;
+    QColor m_selBorderColor;
+};
+
+} // namespace mireva
