@@ -1,0 +1,45 @@
+#include "lists/list_cells.h"
+
+#include "core/numbers.h"
+#include "grid/grid.h"
+
+namespace mireva {
+
+void resetListRows(Grid &grid, int records)
+{
+    grid.RowSetCount(1);
+    grid.RowSetCount(records + 2);
+}
+
+void setAmountCell(Grid &grid, int row, int col, double value)
+{
+    grid.CellSetValueEx(row, col, value);
+    grid.CellSetTextFormat(row, col, TextFormat::numeric(2));
+}
+
+QString moneyText(double value)
+{
+    return QStringLiteral("￥") + numberToText(value, 2);
+}
+
+void writeTotalsCaption(Grid &grid, int col)
+{
+    grid.CellSetValue(grid.RowGetCount() - 1, col, QStringLiteral("合计："));
+}
+
+void writeMoneyTotal(Grid &grid, int col, double sum)
+{
+    grid.CellSetValue(grid.RowGetCount() - 1, col, moneyText(sum));
+}
+
+bool listHasRecords(const Grid &grid)
+{
+    return grid.RowGetCount() > 2;
+}
+
+bool isRecordRow(const Grid &grid, int row)
+{
+    return listHasRecords(grid) && row > 0 && row < grid.RowGetCount() - 1;
+}
+
+} // namespace mireva

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace mireva {
+
+class Grid;
+
+// Shared rules of the program's list grids: row 0 holds the captions, rows 1 to n the records
+// and the last row the totals.
+
+// A fill starts over: the row count goes to 1 (captions only), then to records + 2.
+void resetListRows(Grid &grid, int records);
+
+// Writes an amount: the number itself, shown with two decimals and its minus sign.
+void setAmountCell(Grid &grid, int row, int col, double value);
+
+// "￥" followed by the amount with two decimals: 12.5 -> "￥12.50".
+QString moneyText(double value);
+
+// Writes "合计：" into the first cell of the totals row (the last row).
+void writeTotalsCaption(Grid &grid, int col = 0);
+
+// Writes a total of the totals row as text: "￥" and the sum with two decimals.
+void writeMoneyTotal(Grid &grid, int col, double sum);
+
+// A list holds data when it has more than its caption and totals rows.
+bool listHasRecords(const Grid &grid);
+
+// True when row is a record row of the list: not -1, not the caption row, not the totals row,
+// in a list that holds data.
+bool isRecordRow(const Grid &grid, int row);
+
+} // namespace mireva
