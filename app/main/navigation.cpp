@@ -1,0 +1,171 @@
+#include "main/navigation.h"
+
+#include "main/about_window.h"
+#include "main/main_window.h"
+#include "main/nav_icons.h"
+#include "main/roll_up_bar.h"
+#include "main/tips.h"
+#include "sales/sales_list.h"
+#include "startup/program_state.h"
+#include "startup/rights.h"
+#include "startup/settings.h"
+#include "stock/stock_entry.h"
+#include "stock/stock_list.h"
+#include "ui/desktop.h"
+#include "ui/window_loading.h"
+#include "ui_main_window.h"
+
+namespace mireva {
+
+namespace {
+
+struct FixedItem {
+    const char16_t *caption;
+    int image;
+    const char16_t *toolTip;
+};
+
+constexpr FixedItem kStatisticsItems[] = {
+    {u"进销存汇总", 2, nullptr},
+    {u"月销售统计图表", 4, nullptr},
+    {u"日销售统计图表", 4, nullptr},
+    {u"进货入库明细", 2, nullptr},
+};
+
+constexpr FixedItem kOtherItems[] = {
+    {u"其它收支", 5, nullptr},  {u"修改密码", 8, nullptr},     {u"用户管理", 6, nullptr},
+    {u"备份/恢复", 7, nullptr}, {u"数据导入", 1, u"数据导入"}, {u"使用帮助", 9, nullptr},
+    {u"官方网站", 10, nullptr}, {u"关于……", 11, nullptr},
+};
+
+template <std::size_t N> void addItems(RollUpBar &bar, int group, const FixedItem (&items)[N])
+{
+    for (const FixedItem &item : items)
+        bar.addItem(group, QString::fromUtf16(item.caption), navigationIcon(item.image),
+                    item.toolTip ? QString::fromUtf16(item.toolTip) : QString());
+}
+
+void stockItemClicked(MainWindow &w, int item)
+{
+    RollUpBar *bar = w.ui->卷帘菜单;
+    if (item == bar->itemCount(kGroupStock) - 1) {
+        programState().stockEntryMode = QStringLiteral("添加");
+        StartPurchase(w);
+        return;
+    }
+    w.ui->标签_库存_分类->setText(bar->itemCaption(kGroupStock, item));
+    QueryStock(w);
+}
+
+void salesItemClicked(MainWindow &w, int item)
+{
+    if (!checkAdminRights(&w))
+        return;
+    w.ui->标签_明细_分类->setText(w.ui->卷帘菜单->itemCaption(kGroupSales, item));
+    QuerySales(w);
+}
+
+void statisticsItemClicked(MainWindow &w, int item)
+{
+    if (!checkAdminRights(&w))
+        return;
+    switch (item) {
+    case 0: // 进销存汇总: the window "汇总统计"
+    case 1: // 月销售统计图表: the window "月销售统计"
+    case 2: // 日销售统计图表: the window "日销售统计"
+    case 3: // 进货入库明细: the window "进货明细"
+    default:
+        break;
+    }
+}
+
+void otherItemClicked(MainWindow &w, int item)
+{
+    switch (item) {
+    case 0: // 其它收支: the window "其它收支"
+        if (!checkAdminRights(&w))
+            return;
+        break;
+    case 1: // 修改密码: the window "修改密码"
+        break;
+    case 2: // 用户管理: the window "用户管理"
+        if (!checkAdminRights(&w))
+            return;
+        break;
+    case 3: // 备份/恢复: the window "数据备份/恢复"
+    case 4: // 数据导入: the window "从Excel表格导入库存"
+        break;
+    case 5:
+        openLocalFile(QStringLiteral("软件使用说明.mht"));
+        break;
+    case 6:
+        openWebAddress(settings().homePageUrl);
+        break;
+    case 7:
+        loadModal(new AboutWindow, &w);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void setUpNavigationBar(RollUpBar &bar)
+{
+    bar.addGroup(QStringLiteral("商品库存"));
+    bar.addGroup(QStringLiteral("销售明细"));
+    bar.addGroup(QStringLiteral("统计查询"));
+    bar.addGroup(QStringLiteral("其它"));
+    addItems(bar, kGroupStatistics, kStatisticsItems);
+    addItems(bar, kGroupOther, kOtherItems);
+    bar.setCurrentGroup(kGroupStock);
+}
+
+void NavigationGroupClicked(MainWindow &w, int group)
+{
+    w.ui->图片框_提示->hide();
+    switch (group) {
+    case kGroupStock:
+        w.showTabPage(0);
+        programState().currentTipNumber = 1;
+        ShowAreaTips(w);
+        break;
+    case kGroupSales:
+        if (!checkAdminRights(&w))
+            return;
+        w.showTabPage(1);
+        if (w.ui->表格_销售明细->RowGetCount() <= 2)
+            QuerySales(w);
+        programState().currentTipNumber = 4;
+        ShowAreaTips(w);
+        break;
+    case kGroupStatistics:
+        checkAdminRights(&w);
+        break;
+    default:
+        break;
+    }
+}
+
+void NavigationItemClicked(MainWindow &w, int group, int item)
+{
+    switch (group) {
+    case kGroupStock:
+        stockItemClicked(w, item);
+        break;
+    case kGroupSales:
+        salesItemClicked(w, item);
+        break;
+    case kGroupStatistics:
+        statisticsItemClicked(w, item);
+        break;
+    case kGroupOther:
+        otherItemClicked(w, item);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace mireva

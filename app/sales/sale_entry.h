@@ -1,0 +1,10 @@
+#pragma once
+
+namespace mireva {
+
+class MainWindow;
+
+// Opens the sale window for the focused product or lot.
+void StartSale(MainWindow &w);
+
+} // namespace mireva

@@ -1,0 +1,3 @@
+#include "main/main_layout.h"
+
+#include <gtest/gtest.h>
