@@ -1,10 +1,105 @@
 #include "startup/main_window_creation.h"
 
+#include "grid/grid.h"
+#include "main/main_window.h"
+#include "main/tips.h"
+#include "startup/login_host.h"
+#include "startup/login_window.h"
+#include "startup/program_state.h"
+#include "stock/stock_list.h"
+#include "ui_main_window.h"
+
+#include <QPointer>
+
 namespace mireva {
+
+namespace {
+
+// The login window's view of the main window.
+class MainWindowLoginHost : public LoginHost {
+public:
+    explicit MainWindowLoginHost(MainWindow &window) : m_window(&window) {}
+
+    void setStatusPart(int part, const QString &text) override
+    {
+        if (m_window)
+            m_window->setStatusPart(part, text);
+    }
+    void appendToCaption(const QString &text) override
+    {
+        if (m_window)
+            m_window->setWindowTitle(m_window->windowTitle() + text);
+    }
+    void destroyHost() override
+    {
+        if (m_window)
+            m_window->close();
+    }
+
+private:
+    QPointer<MainWindow> m_window;
+};
+
+// The one colour that every list grid gets on creation.
+constexpr quint32 kGridMarkColor = 0xFF0000;
+
+// Writes the captions into row 0. A grid whose template could not be read still gets them.
+void writeCaptions(Grid &grid, std::initializer_list<const char16_t *> captions)
+{
+    if (grid.ColumnGetCount() < int(captions.size()))
+        grid.ColumnSetCount(int(captions.size()));
+    if (grid.RowGetCount() < 1)
+        grid.RowSetCount(1);
+    int col = 0;
+    for (const char16_t *caption : captions)
+        grid.CellSetValue(0, col++, QString::fromUtf16(caption));
+}
+
+} // namespace
 
 void runMainWindowCreation(MainWindow &window)
 {
-    (void)window;
+    MainWindowLoginHost host(window);
+    loadModal(new LoginWindow(&host, &window), &window);
+    if (loginState().loggedIn == 0)
+        return;
+
+    window.connection().open(loginState().accountSetPath);
+
+    Ui::MainWindow &ui = *window.ui;
+    Grid *stock = ui.表格_库存;
+    Grid *lots = ui.表格_库存明细;
+    Grid *sales = ui.表格_销售明细;
+    for (Grid *grid : {stock, lots, sales})
+        grid->GridSetDrawNumZero(true);
+
+    ProgramState &state = programState();
+    state.stockProportions = {95.0f / 547, 221.0f / 547, 41.0f / 547, 45.0f / 547,
+                              51.0f / 547, 51.0f / 547,  48.0f / 547};
+    state.lotProportions = {77.0f / 547, 154.0f / 547, 71.0f / 547, 60.0f / 547,
+                            60.0f / 547, 70.0f / 547,  60.0f / 547};
+
+    writeCaptions(*stock,
+                  {u"编码", u"名称", u"单位", u"类别", u"总进货量", u"总销售量", u"库存量"});
+    stock->GridSetDefSelBorderColor(kGridMarkColor);
+    writeCaptions(*lots,
+                  {u"进货日期", u"名称", u"进货量", u"销售量", u"库存量", u"供货商", u"备注"});
+    lots->GridSetDefSelBorderColor(kGridMarkColor);
+
+    sales->GridSetDefSelBorderColor(kGridMarkColor);
+    writeCaptions(*sales, {u"ID", u"销售单号", u"编码", u"名称", u"单位", u"进货价", u"销售价",
+                           u"销售量", u"销售额", u"欠款", u"利润", u"销售日期", u"进货日期",
+                           u"客户", u"备注", u"用户", u"库存ID"});
+    sales->ColumnSetWidth(0, 0); // the sale's ID stays in the row, out of sight
+
+    ui.库存明细_组合框_欠款->setCurrentIndex(0);
+    FillCategoryList(window);
+    window.show();
+    QueryStock(window);
+
+    state.currentTipNumber = 1;
+    LoadTipsState();
+    ShowAreaTips(window);
 }
 
 } // namespace mireva

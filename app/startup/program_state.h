@@ -34,7 +34,10 @@ struct ProgramState {
 };
 
 ProgramState &programState();
-inline LoginState &loginState() { return programState().login; }
+inline LoginState &loginState()
+{
+    return programState().login;
+}
 
 // Every text empty, every number 0 (start of the program; tests).
 void resetProgramState();

@@ -43,9 +43,7 @@ protected:
     {
         resetProgramState();
         reloadSettingsForTests();
-        ScopedDialogsHolder();
     }
-    void ScopedDialogsHolder() { m_scoped = std::make_unique<ScopedDialogs>(dialogs); }
 
     void makeUsers(const QList<User> &users)
     {
@@ -76,7 +74,7 @@ protected:
 
     TempProgramFolder folder;
     ScriptedDialogs dialogs;
-    std::unique_ptr<ScopedDialogs> m_scoped;
+    ScopedDialogs scoped{dialogs};
     FakeHost host;
 };
 
@@ -94,11 +92,10 @@ TEST_F(LoginWindowTest, ChecksRunInOrderAndKeepTheWindowOpen)
     w->ui()->组合框_用户名->setCurrentText("");
     w->ui()->编辑框_密码->clear();
     w->login();
-    choose(*w, "", "", "");
-    folder.writeFile("店.mdb", "");
     EXPECT_EQ(dialogs.messages(), QStringList({"请选择一个套账！"}));
 
-    // An account set listed after creation is not there yet: reopen with it.
+    // The account sets are listed when the window is created: reopen with one.
+    folder.writeFile("店.mdb", "");
     w.reset();
     dialogs.clear();
     w = open();
