@@ -1,0 +1,109 @@
+#pragma once
+
+#include "db/value.h"
+#include "grid/grid.h"
+#include "lists/list_cells.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace mireva {
+
+// The four fields that make a product (编码, 类别, 名称, 单位) as stored; nullopt for a Null
+// field, so lots of imported data with Null fields still belong to a product of their own.
+struct ProductRowKey {
+    std::optional<QString> code;     // 编码
+    std::optional<QString> category; // 类别
+    std::optional<QString> name;     // 名称
+    std::optional<QString> unit;     // 单位
+
+    friend bool operator==(const ProductRowKey &, const ProductRowKey &) = default;
+};
+
+// What each product row of 表格_库存 carries beside its cells.
+struct ProductRowData {
+    ProductRowKey key;
+    double purchaseQuantity = 0; // sum of 进货量
+    double soldQuantity = 0;     // sum of 销售量
+    double stockQuantity = 0;    // sum of 库存量: what limits a sale of the product
+};
+
+// What each lot row of 表格_库存明细 carries beside its cells: the lot's ID and its own fields at
+// full precision (Null numbers as 0).
+struct LotRowData {
+    qint64 id = 0;               // 库存.ID
+    ProductRowKey key;           // the lot's own 编码, 类别, 名称, 单位
+    double purchaseQuantity = 0; // 进货量
+    double purchasePrice = 0;    // 进货价
+    double purchaseAmount = 0;   // 进货金额
+    double salePrice = 0;        // 销售价: the price a sale proposes
+    double soldQuantity = 0;     // 销售量
+    double saleAmount = 0;       // 销售金额
+    double stockQuantity = 0;    // 库存量: what limits a sale of the lot
+    double stockAmount = 0;      // 库存金额
+    QDateTime purchaseDate;      // 进货日期; invalid when Null
+    QString supplier;            // 供货商
+    QString remark;              // 备注
+};
+
+// The condition that selects the lots of a product, with its parameters in order; matches Null
+// fields by Null and texts as the columns compare them.
+inline QString productKeyCondition()
+{
+    return QStringLiteral("编码 IS ? AND 类别 IS ? AND 名称 IS ? AND 单位 IS ?");
+}
+
+inline db::Value keyFieldValue(const std::optional<QString> &field)
+{
+    return field ? db::Value(*field) : db::Value();
+}
+
+inline QList<db::Value> productKeyParams(const ProductRowKey &key)
+{
+    return {keyFieldValue(key.code), keyFieldValue(key.category), keyFieldValue(key.name),
+            keyFieldValue(key.unit)};
+}
+
+} // namespace mireva
+
+Q_DECLARE_METATYPE(mireva::ProductRowData)
+Q_DECLARE_METATYPE(mireva::LotRowData)
+
+namespace mireva {
+
+// The data of a product row of 表格_库存; nullopt when the row is not a product row (caption,
+// totals, -1, a list without data).
+inline std::optional<ProductRowData> productRowData(const Grid &grid, int row)
+{
+    if (!isRecordRow(grid, row))
+        return std::nullopt;
+    const QVariant data = grid.RowGetData(row);
+    if (data.metaType() != QMetaType::fromType<ProductRowData>())
+        return std::nullopt;
+    return data.value<ProductRowData>();
+}
+
+inline std::optional<ProductRowKey> productRowKey(const Grid &grid, int row)
+{
+    if (auto data = productRowData(grid, row))
+        return data->key;
+    return std::nullopt;
+}
+
+// The data of a lot row of 表格_库存明细; nullopt when the row is not a lot row.
+inline std::optional<LotRowData> lotRowData(const Grid &grid, int row)
+{
+    if (!isRecordRow(grid, row))
+        return std::nullopt;
+    const QVariant data = grid.RowGetData(row);
+    if (data.metaType() != QMetaType::fromType<LotRowData>())
+        return std::nullopt;
+    return data.value<LotRowData>();
+}
+
+} // namespace mireva
