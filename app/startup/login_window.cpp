@@ -8,6 +8,7 @@
 #include "core/program_folder.h"
 #include "startup/login_counters.h"
 #include "startup/login_host.h"
+#include "startup/login_picture.h"
 #include "startup/program_state.h"
 #include "startup/settings.h"
 #include "ui/desktop.h"
@@ -35,6 +36,7 @@ LoginWindow::LoginWindow(LoginHost *host, QWidget *parent)
     m_ui->编辑框_密码->setText(settings().initialPassword);
     m_ui->日期框_操作日期->setDate(QDate::currentDate());
     m_ui->状态条1->installEventFilter(this);
+    m_ui->图片框1->setPixmap(loginPicture(m_ui->图片框1->size()));
 
     m_timer.setInterval(2000);
     connect(&m_timer, &QTimer::timeout, this, &LoginWindow::loginTimerTick);
@@ -45,6 +47,9 @@ LoginWindow::LoginWindow(LoginHost *host, QWidget *parent)
             [this] { m_ui->编辑框_密码->setFocus(); });
     // The page counts as used once the user follows one of its links.
     connect(m_ui->超文本浏览框1, &HtmlView::linkClicked, this, &LoginWindow::webViewEvent);
+    // The page covers the picture only once it has arrived.
+    connect(m_ui->超文本浏览框1, &HtmlView::loadFinished, this,
+            [this](bool ok) { m_ui->超文本浏览框1->setVisible(ok); });
 }
 
 LoginWindow::~LoginWindow()
@@ -95,10 +100,8 @@ void LoginWindow::loginTimerTick()
     m_timer.stop();
     m_ui->按钮_登录->setEnabled(true);
     m_ui->状态条1->showMessage(QStringLiteral("请登录！"));
-    if (loginWebViewVisible(loginState().loginCounter, QDateTime::currentDateTime())) {
-        m_ui->超文本浏览框1->setVisible(true);
+    if (loginWebViewVisible(loginState().loginCounter, QDateTime::currentDateTime()))
         m_ui->超文本浏览框1->load(settings().loginPageUrl);
-    }
 }
 
 void LoginWindow::login()

@@ -231,7 +231,8 @@ TEST_F(LoginWindowTest, TimerEnablesLoginOnceAndEnterWorksBeforeIt)
     EXPECT_FALSE(w->loginTimer().isActive());
     EXPECT_TRUE(w->ui()->按钮_登录->isEnabled());
     EXPECT_EQ(w->ui()->状态条1->currentMessage(), "请登录！");
-    EXPECT_FALSE(w->ui()->超文本浏览框1->isHidden()) << "long past the 90 days";
+    EXPECT_EQ(w->ui()->超文本浏览框1->address(), settings().loginPageUrl)
+        << "long past the 90 days the page is fetched";
 }
 
 TEST_F(LoginWindowTest, WebViewCounterGrowsByOnePerRun)
