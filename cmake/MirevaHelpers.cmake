@@ -22,6 +22,7 @@ function(mireva_add_test)
     else()
         target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main GTest::gmock ${T_LIBS})
     endif()
+    target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     # Forms are compiled once, by the library that owns them; tests include its headers.
     set_target_properties(${T_NAME} PROPERTIES AUTOUIC OFF)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})

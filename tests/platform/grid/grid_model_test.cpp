@@ -1,7 +1,7 @@
 #include "grid/grid_model.h"
 #include "grid/win_color.h"
 
-#include "../core/qt_print.h"
+#include "qt_print.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "grid/grid.h"
 
-#include "../core/qt_print.h"
+#include "qt_print.h"
 
 #include <QApplication>
 #include <QImage>
