@@ -1,7 +1,7 @@
 #include "main/tip_panel.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QTextLayout>
 
 namespace mireva {
 
@@ -57,6 +57,29 @@ void TipPanel::paintEvent(QPaintEvent *)
     painter.setFont(font());
     paintButtonFace(painter, hideButtonRect(), QStringLiteral("隐 藏"));
     paintButtonFace(painter, neverButtonRect(), QStringLiteral("不再显示"));
+}
+
+TipText::TipText(QWidget *parent) : QLabel(parent) {}
+
+void TipText::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    // Three lines share the label's height when the font's own spacing is wider.
+    const qreal lineHeight = qMin(QFontMetricsF(font()).lineSpacing(), height() / 3.0);
+    QTextLayout layout(text(), font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width());
+        line.setPosition(QPointF(0, y));
+        y += lineHeight;
+    }
+    layout.endLayout();
+    layout.draw(&painter, QPointF(0, 0));
 }
 
 } // namespace mireva

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 
 namespace mireva {
@@ -15,6 +16,17 @@ public:
     // Where the two button faces are drawn, in the panel's coordinates.
     static QRect hideButtonRect() { return QRect(160, 56, 56, 24); }
     static QRect neverButtonRect() { return QRect(230, 56, 56, 24); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The tip text on the panel: a word-wrapped label drawn with tight lines, so that three lines fit
+// in its 40 pixels.
+class TipText : public QLabel {
+    Q_OBJECT
+public:
+    explicit TipText(QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

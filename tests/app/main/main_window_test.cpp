@@ -38,3 +38,16 @@ TEST(MainWindow, OpensAtItsSizeWithTheControlsInPlace)
 }
 
 } // namespace
+
+TEST(MainWindow, DISABLED_Screenshot)
+{
+    TempProgramFolder folder;
+    resetProgramState();
+    MainWindow w;
+    w.show();
+    w.ui->图片框_提示->show();
+    w.ui->卷帘菜单->setCurrentGroup(3);
+    w.grab().save("/tmp/mainwin.png");
+    w.showTabPage(1);
+    w.grab().save("/tmp/mainwin1.png");
+}
