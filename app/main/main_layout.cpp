@@ -12,11 +12,34 @@ std::array<int, 7> proportionalColumnWidths(int total, const std::array<float, 7
     std::array<int, 7> widths{};
     int others = 0;
     for (int col : {0, 2, 3, 4, 5, 6}) {
-        widths[col] = static_cast<int>(static_cast<double>(w) * proportions[col]);
+        widths[col] = static_cast<int>(w * proportions[col]); // single precision, as stored
         others += widths[col];
     }
     widths[1] = static_cast<int>(w - static_cast<float>(others));
     return widths;
+}
+
+void layoutTabPages(const MainLayoutInput &in, int tabWidth, int tabHeight, MainLayout &out)
+{
+    const int gridWidth = tabWidth - 8;
+    out.salesGrid = QRect(in.salesGrid.left(), in.salesGrid.top(), gridWidth,
+                          tabHeight - in.salesGrid.top() - 5);
+    const int lotHeight = tabHeight / 4;
+    const int stockHeight = tabHeight - in.stockGrid.top() - lotHeight - 5;
+    out.stockGrid = QRect(in.stockGrid.left(), in.stockGrid.top(), gridWidth, stockHeight);
+    out.lotGrid = QRect(in.lotGrid.left(), in.stockGrid.top() + stockHeight, gridWidth, lotHeight);
+
+    out.stockColumns = proportionalColumnWidths(gridWidth - 16, in.stockProportions);
+    out.lotColumns = proportionalColumnWidths(gridWidth - 16, in.lotProportions);
+
+    // Maximized, the HTML view takes the lowest 90 pixels of the lot list's area.
+    out.htmlView = in.htmlView;
+    out.htmlViewVisible = in.maximized;
+    if (in.maximized) {
+        out.htmlView = QRect(out.lotGrid.left(), out.lotGrid.top() + out.lotGrid.height() - 90 + 2,
+                             out.lotGrid.width(), in.htmlView.height());
+        out.lotGrid.setHeight(out.lotGrid.height() - 90);
+    }
 }
 
 MainLayout LayoutMainWindow(const MainLayoutInput &in)
@@ -37,28 +60,12 @@ MainLayout LayoutMainWindow(const MainLayoutInput &in)
     out.tabControl =
         QRect(in.tabControl.left(), in.tabControl.top(), tabWidth, panelHeight + in.tabStrip);
 
-    const int gridWidth = tabWidth - 8;
-    out.salesGrid = QRect(in.salesGrid.left(), in.salesGrid.top(), gridWidth,
-                          panelHeight - in.salesGrid.top() - 5);
-    const int lotHeight = panelHeight / 4;
-    const int stockHeight = panelHeight - in.stockGrid.top() - lotHeight - 5;
-    out.stockGrid = QRect(in.stockGrid.left(), in.stockGrid.top(), gridWidth, stockHeight);
-    out.lotGrid = QRect(in.lotGrid.left(), in.stockGrid.top() + stockHeight, gridWidth, lotHeight);
-
-    out.stockColumns = proportionalColumnWidths(gridWidth - 16, in.stockProportions);
-    out.lotColumns = proportionalColumnWidths(gridWidth - 16, in.lotProportions);
+    layoutTabPages(in, tabWidth, panelHeight, out);
 
     out.tipPanel = in.tipPanel;
     if (in.currentTipNumber == 2)
         out.tipPanel.moveTop(height - 150);
 
-    out.htmlView = in.htmlView;
-    out.htmlViewVisible = in.maximized;
-    if (in.maximized) {
-        out.htmlView = QRect(out.lotGrid.left(), out.lotGrid.top() + out.lotGrid.height() - 90 + 2,
-                             out.lotGrid.width(), in.htmlView.height());
-        out.lotGrid.setHeight(out.lotGrid.height() - 90);
-    }
     return out;
 }
 

@@ -51,6 +51,10 @@ inline constexpr int kMainMinHeight = 522;
 // column 1 gets the rest, so the widths add up to the total.
 std::array<int, 7> proportionalColumnWidths(int total, const std::array<float, 7> &proportions);
 
+// The part of the layout inside the tab control's pages (grids, columns, HTML view) for pages of
+// the given width and height.
+void layoutTabPages(const MainLayoutInput &input, int tabWidth, int tabHeight, MainLayout &out);
+
 // The layout after a resize.
 MainLayout LayoutMainWindow(const MainLayoutInput &input);
 

@@ -215,8 +215,12 @@ void applyLayout(MainWindow &w, Ui::MainWindow &ui, const MainLayout &layout)
     applyColumns(*ui.表格_库存, layout.stockColumns);
     applyColumns(*ui.表格_库存明细, layout.lotColumns);
     ui.图片框_提示->setGeometry(layout.tipPanel);
-    ui.超文本浏览框1->setGeometry(layout.htmlView);
-    ui.超文本浏览框1->setVisible(layout.htmlViewVisible);
+    HtmlView *view = ui.超文本浏览框1;
+    view->setGeometry(layout.htmlView);
+    view->setVisible(layout.htmlViewVisible);
+    // The page is fetched the first time the view is shown, not before.
+    if (layout.htmlViewVisible && view->address().isEmpty())
+        view->load(settings().mainPageUrl);
 }
 
 } // namespace

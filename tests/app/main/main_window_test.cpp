@@ -1,13 +1,19 @@
 #include "grid/grid.h"
+#include "main/category_nudge.h"
+#include "main/click_label.h"
 #include "main/main_window.h"
 #include "main/roll_up_bar.h"
+#include "print_geometry.h"
 #include "startup/program_state.h"
+#include "startup/settings.h"
 #include "temp_program_folder.h"
 #include "ui_main_window.h"
 
 #include <QMenu>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace mireva;
@@ -36,18 +42,151 @@ TEST(MainWindow, OpensAtItsSizeWithTheControlsInPlace)
     EXPECT_FALSE(ui.超文本浏览框1->isVisible());
     EXPECT_FALSE(ui.图片框_提示->isVisible());
 }
-
-} // namespace
-
-TEST(MainWindow, DISABLED_Screenshot)
+TEST(MainWindow, StatusBarHasFourPartsAndTheHomePageNotice)
 {
     TempProgramFolder folder;
+    reloadSettingsForTests();
+    MainWindow w;
+    w.show();
+    const QList<ClickLabel *> parts =
+        w.ui->状态条1->findChildren<ClickLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(parts.size(), 4);
+    QList<int> widths;
+    for (ClickLabel *part : parts)
+        widths << part->width();
+    EXPECT_EQ(widths, QList<int>({200, 160, 250, 200}));
+    EXPECT_EQ(w.statusPart(2), QStringLiteral("官方网站 ") + settings().homePageUrl);
+    EXPECT_EQ(w.statusPart(3), QString());
+
+    w.setStatusPart(0, QStringLiteral("操作员：张三"));
+    w.setStatusPart(7, QStringLiteral("ignored"));
+    EXPECT_EQ(w.statusPart(0), QStringLiteral("操作员：张三"));
+
+    QList<int> pressed;
+    QObject::connect(&w, &MainWindow::statusBarPressed, [&pressed](int part) { pressed << part; });
+    QTest::mouseClick(parts[2], Qt::LeftButton);
+    EXPECT_EQ(pressed, QList<int>{2});
+}
+
+QStringList menuTexts(const QMenu &menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->text() + (action->isVisible() ? "" : "(hidden)"));
+    return texts;
+}
+
+TEST(MainWindow, PopUpMenusHoldTheirItems)
+{
+    TempProgramFolder folder;
+    MainWindow w;
+    EXPECT_EQ(menuTexts(*w.库存菜单),
+              QStringList({"商品销售", "-", "添加/进货", "修改库存", "库存单删除", "-", "更多信息",
+                           "更多信息", "-", "导出库存表", "打印库存表"}));
+    EXPECT_EQ(menuTexts(*w.销售菜单),
+              QStringList({"删除/退货", "修改(hidden)", "导出Excel", "打印"}));
+    EXPECT_NE(w.stockMenuItems.productInfo, w.stockMenuItems.lotInfo);
+    EXPECT_EQ(w.salesMenuItems.edit->text(), QStringLiteral("修改"));
+}
+
+TEST(MainWindow, CategoryLabelsShiftBackAndForth)
+{
+    TempProgramFolder folder;
+    MainWindow w;
+    QWidget *sales = w.ui->标签_明细_分类, *stock = w.ui->标签_库存_分类;
+    QWidget *arrow = w.ui->图形按钮_箭头;
+    EXPECT_EQ(w.时钟_分类->interval(), 1000);
+    EXPECT_TRUE(w.时钟_分类->isActive());
+    EXPECT_FALSE(w.时钟_提示->isActive());
+
+    NudgeCategoryLabels(w);
+    EXPECT_EQ(sales->x(), 114);
+    EXPECT_EQ(stock->x(), 126);
+    EXPECT_EQ(arrow->x(), 440); // hidden: left alone
+    NudgeCategoryLabels(w);
+    EXPECT_EQ(sales->x(), 112);
+    EXPECT_EQ(stock->x(), 124);
+
+    arrow->show();
+    NudgeCategoryLabels(w);
+    EXPECT_EQ(arrow->x(), 456);
+    NudgeCategoryLabels(w);
+    EXPECT_EQ(arrow->x(), 460);
+    NudgeCategoryLabels(w);
+    EXPECT_EQ(arrow->x(), 456);
+    EXPECT_EQ(stock->y(), 12);
+}
+
+TEST(MainWindow, MaximizingShowsTheHtmlViewAndRestoringHidesIt)
+{
+    TempProgramFolder folder;
+    reloadSettingsForTests();
     resetProgramState();
     MainWindow w;
     w.show();
-    w.ui->图片框_提示->show();
-    w.ui->卷帘菜单->setCurrentGroup(3);
-    w.grab().save("/tmp/mainwin.png");
-    w.showTabPage(1);
-    w.grab().save("/tmp/mainwin1.png");
+    EXPECT_EQ(w.ui->超文本浏览框1->address(), QString()); // nothing fetched while hidden
+    const QRect lotArea = w.ui->表格_库存明细->geometry();
+    w.showMaximized();
+    QTRY_VERIFY(w.isMaximized());
+    QCoreApplication::processEvents();
+    const QRect lots = w.ui->表格_库存明细->geometry();
+    const int pageHeight = w.height() - 60;
+    EXPECT_EQ(lots.height(), pageHeight / 4 - 90);
+    EXPECT_TRUE(w.ui->超文本浏览框1->isVisible());
+    EXPECT_EQ(w.ui->超文本浏览框1->address(), settings().mainPageUrl);
+    EXPECT_EQ(w.ui->超文本浏览框1->geometry(),
+              QRect(lots.left(), lots.top() + pageHeight / 4 - 90 + 2, lots.width(), 90));
+
+    w.showNormal();
+    QTRY_VERIFY(!w.isMaximized());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.ui->超文本浏览框1->isVisible());
+    EXPECT_EQ(w.ui->表格_库存明细->geometry(), lotArea);
 }
+
+TEST(MainWindow, DraggingTheSplitterMovesThePanels)
+{
+    TempProgramFolder folder;
+    MainWindow w;
+    w.show();
+    QWidget *bar = w.ui->分隔条1;
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(1, 100));
+    for (int x : {-10, -60, 100}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(1 + x, 100),
+                         bar->mapToGlobal(QPointF(1 + x, 100)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &move);
+        if (x == -60) {
+            EXPECT_EQ(bar->x(), 100); // 136 - 60 is below the limit
+            EXPECT_EQ(w.ui->高级选择夹1->x(), 106);
+        }
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(1, 100));
+    EXPECT_EQ(bar->x(), 200);
+    EXPECT_EQ(w.ui->卷帘菜单->width(), 200 - 8);
+    EXPECT_EQ(w.ui->高级选择夹1->geometry().left(), 206);
+    EXPECT_EQ(w.ui->高级选择夹1->width(), 921 - 206 - 11);
+    EXPECT_EQ(w.ui->表格_库存->width(), 921 - 206 - 11 - 8);
+}
+
+TEST(MainWindow, ColumnsFollowTheProportionsOnResize)
+{
+    TempProgramFolder folder;
+    resetProgramState();
+    programState().stockProportions = {0.17367458f, 0.40402195f, 0.07495429f, 0.08226691f,
+                                       0.09323584f, 0.09323584f, 0.08775137f};
+    MainWindow w;
+    w.ui->表格_库存->ColumnSetCount(7);
+    w.show();
+    w.resize(1000, 600);
+    QCoreApplication::processEvents();
+    Grid *grid = w.ui->表格_库存;
+    int sum = 0;
+    for (int col = 0; col < 7; ++col)
+        sum += grid->ColumnGetWidth(col);
+    EXPECT_EQ(sum, grid->width() - 16);
+    EXPECT_EQ(grid->ColumnGetWidth(0), static_cast<int>((grid->width() - 16) * 0.17367458f));
+}
+
+} // namespace
