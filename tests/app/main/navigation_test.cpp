@@ -12,6 +12,7 @@
 #include "ui_main_window.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <QTabBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -192,6 +193,20 @@ TEST_F(Navigation, ClickOnTheSalesTabPassesTheSameGate)
     window->showTabPage(1);
     EXPECT_EQ(ui().高级选择夹1->currentIndex(), 1);
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(Navigation, ClicksOnTheBarReachTheHandlers)
+{
+    login(QStringLiteral("普通用户"));
+    RollUpBar &bar = *ui().卷帘菜单;
+    QTest::mouseClick(bar.groupHeading(kGroupStatistics), Qt::LeftButton);
+    EXPECT_EQ(bar.currentGroup(), kGroupStatistics);
+    QTRY_COMPARE(dialogs.messages(), QStringList{kRefused});
+
+    QListWidget *items = bar.itemView(kGroupStatistics);
+    const QPoint first = items->visualItemRect(items->item(0)).center();
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, first);
+    QTRY_COMPARE(dialogs.messages(), QStringList({kRefused, kRefused}));
 }
 
 TEST(AboutWindow, ShowsTheVersionAndOpensTheHomePage)
