@@ -104,6 +104,12 @@ TEST(SummarySection, NewValuesAndBoundTexts)
     Summary fresh;
     EXPECT_EQ(fresh.title, "DiDaGrid Control");
     EXPECT_EQ(fresh.date, 39649.0);
+    ByteWriter newSummary;
+    writeSummary(newSummary, fresh);
+    ByteWriter date;
+    date.f64(39649.0);
+    EXPECT_EQ(newSummary.bytes(), dwords({0, 16}) + test::text("DiDaGrid Control") + dwords({0}) +
+                                      date.bytes() + dwords({0, 0, 0, 0, 0}));
 
     // A 300-byte remark, as another writer may store it, keeps its first 255 bytes.
     ByteWriter w;
