@@ -3,7 +3,7 @@
 #include "crypto/cipher.h"
 #include "crypto/digest.h"
 #include "crypto/random.h"
-#include "users/gbk_text.h"
+#include "core/gbk_text.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "users/gbk_text.h"
+#include "core/gbk_text.h"
 
 #include <gtest/gtest.h>
 
