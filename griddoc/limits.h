@@ -16,7 +16,7 @@ inline constexpr std::uint64_t kMaxGridPositions = 10'000'000; // rows x columns
 inline constexpr std::uint64_t kMaxTextBytes = 4u << 20;       // one text item or field
 inline constexpr std::uint64_t kMaxImageBytes = 16u << 20;     // one image entry
 inline constexpr std::uint32_t kMaxListLength = 65'536;        // any one list
-inline constexpr std::uint64_t kMaxElements = 262'144; // stored cells and list elements in all
+inline constexpr std::uint64_t kMaxElements = 100'000; // stored cells and list elements in all
 
 // Counts the cells and list elements that one read or write creates.
 class ElementBudget {

@@ -405,5 +405,27 @@ TEST_F(CellSection, MalformedEntries)
     EXPECT_EQ(back.cells.at({1, 1}).text, "ab");
 }
 
+TEST_F(CellSection, CellCountIsLimited)
+{
+    doc.rows = 1000;
+    doc.columns = 101;
+    ByteWriter w;
+    for (std::uint32_t r = 0; r < doc.rows; ++r)
+        for (std::uint32_t c = 0; c < doc.columns; ++c) {
+            for (std::uint32_t v : {2u, r, c, 0u, 0u, 0u, 1999u, 2999u, 3100u})
+                w.u32(v);
+        }
+    w.u32(1024);
+    Document back = doc;
+    ElementBudget budget;
+    ByteReader r(w.bytes());
+    EXPECT_THROW(readCells(r, back, "04.03", budget), FormatError);
+
+    for (std::uint32_t c = 0; c < doc.columns; ++c)
+        for (std::uint32_t row = 0; row < doc.rows; ++row)
+            storedCell(doc, row, c).kind = CellKind::Check;
+    EXPECT_THROW(write(), WriteError);
+}
+
 } // namespace
 } // namespace mireva::griddoc
