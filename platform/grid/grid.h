@@ -7,8 +7,14 @@
 #include <QColor>
 #include <QRect>
 #include <QVector>
+#include <memory>
 
 namespace mireva {
+
+namespace griddoc {
+struct PrintSetup;
+}
+struct GridDocumentState;
 
 // The list grid of the windows: a GridModel shown by a view that paints only the visible
 // cells. Rows and columns count from 0; the fixed rows (row 0, the caption row, by default)
@@ -110,6 +116,7 @@ public:
 
     // Drawing off holds back every repaint until it is switched on again.
     void GridSetRedraw(bool on);
+    bool GridGetRedraw() const { return m_redraw; }
     // Brings the view up to date with the model at once.
     void GridRefresh();
 
@@ -120,6 +127,18 @@ public:
     QRect cellRect(int row, int col) const;
     // The top-left cell of the block under a point, x = column, y = row; (-1, -1) when none.
     QPoint blockAt(const QPoint &viewportPos) const;
+
+    // Grid documents (.dda files). A bare name is looked up in the program folder. Opening
+    // replaces the grid's layout and cells by the document's; a file that cannot be used shows
+    // "文件格式不正确" once and leaves the grid usable. Both give the document's result code,
+    // 1 on success (see griddoc/session.h).
+    int GridOpenFile(const QString &name, const QString &password);
+    int GridSaveFile(const QString &name, const QString &password);
+    // What the grid keeps of its document beyond the cells: print setup, options, default
+    // cells, summary. Fresh values until a document is opened.
+    GridDocumentState &documentState();
+    griddoc::PrintSetup &printSetup();
+    const griddoc::PrintSetup &printSetup() const;
 
 signals:
     // The focus cell moved by a click or a key.
@@ -171,6 +190,10 @@ private:
     QColor m_bgColor;
     QColor m_selBgColor;
     QColor m_selBorderColor;
+    struct DocumentStateDeleter {
+        void operator()(GridDocumentState *state) const;
+    };
+    std::unique_ptr<GridDocumentState, DocumentStateDeleter> m_document;
 };
 
 } // namespace mireva
