@@ -70,6 +70,9 @@ void runMainWindowCreation(MainWindow &window)
     Grid *stock = ui.表格_库存;
     Grid *lots = ui.表格_库存明细;
     Grid *sales = ui.表格_销售明细;
+    stock->GridOpenFile(QStringLiteral("kuchun.dda"), QString());
+    lots->GridOpenFile(QStringLiteral("kuchunmingxi.dda"), QString());
+    sales->GridOpenFile(QStringLiteral("xiaoshou.dda"), QString());
     for (Grid *grid : {stock, lots, sales})
         grid->GridSetDrawNumZero(true);
 
