@@ -32,6 +32,11 @@ void writeMoneyTotal(Grid &grid, int col, double sum)
     grid.CellSetValue(grid.RowGetCount() - 1, col, moneyText(sum));
 }
 
+void writeNumberTotal(Grid &grid, int col, double sum)
+{
+    grid.CellSetValue(grid.RowGetCount() - 1, col, numberToText(sum, 2));
+}
+
 bool listHasRecords(const Grid &grid)
 {
     return grid.RowGetCount() > 2;

@@ -24,6 +24,9 @@ void writeTotalsCaption(Grid &grid, int col = 0);
 // Writes a total of the totals row as text: "￥" and the sum with two decimals.
 void writeMoneyTotal(Grid &grid, int col, double sum);
 
+// Writes a quantity total of the totals row as text: the sum with two decimals.
+void writeNumberTotal(Grid &grid, int col, double sum);
+
 // A list holds data when it has more than its caption and totals rows.
 bool listHasRecords(const Grid &grid);
 

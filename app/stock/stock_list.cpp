@@ -1,0 +1,143 @@
+#include "stock/stock_list.h"
+
+#include "core/numbers.h"
+#include "grid/grid.h"
+#include "lists/list_cells.h"
+#include "main/main_window.h"
+#include "main/nav_icons.h"
+#include "main/navigation.h"
+#include "main/roll_up_bar.h"
+#include "stock/stock_queries.h"
+#include "stock/stock_rows.h"
+#include "ui_main_window.h"
+
+namespace mireva {
+
+namespace {
+
+constexpr quint32 kRed = 0x0000FF;
+constexpr int kListColumns = 7;
+
+// Templates may give fewer columns than the lists fill.
+void ensureColumns(Grid &grid)
+{
+    if (grid.ColumnGetCount() < kListColumns)
+        grid.ColumnSetCount(kListColumns);
+}
+
+// Columns of queryProducts().
+enum ProductColumn { kPurchased = 4, kSold = 5, kInStock = 6 };
+
+// The three quantities of a list row: written as amount cells and summed for the totals row.
+class QuantityColumns {
+public:
+    QuantityColumns(Grid &grid, int firstColumn) : m_grid(grid), m_first(firstColumn) {}
+
+    void write(int row, double purchased, double sold, double inStock)
+    {
+        setAmountCell(m_grid, row, m_first, purchased);
+        setAmountCell(m_grid, row, m_first + 1, sold);
+        setAmountCell(m_grid, row, m_first + 2, inStock);
+        m_purchased += purchased;
+        m_sold += sold;
+        m_inStock += inStock;
+    }
+
+    void writeTotals()
+    {
+        writeTotalsCaption(m_grid);
+        writeNumberTotal(m_grid, m_first, m_purchased);
+        writeNumberTotal(m_grid, m_first + 1, m_sold);
+        writeNumberTotal(m_grid, m_first + 2, m_inStock);
+    }
+
+private:
+    Grid &m_grid;
+    int m_first;
+    double m_purchased = 0, m_sold = 0, m_inStock = 0;
+};
+
+} // namespace
+
+void QueryStock(MainWindow &w)
+{
+    Grid &products = *w.ui->表格_库存;
+    Grid &lots = *w.ui->表格_库存明细;
+    ensureColumns(products);
+    db::RecordSet rows = queryProducts(w.connection(), w.ui->库存_编辑框_关键词->text(),
+                                       w.ui->标签_库存_分类->text());
+
+    resetListRows(products, rows.recordCount());
+    QuantityColumns quantities(products, 4);
+    int row = 1;
+    for (bool more = rows.first(); more; more = rows.next(), ++row) {
+        ProductRowData data;
+        data.key = productKeyAt(rows, 0);
+        data.purchaseQuantity = rows.number(kPurchased);
+        data.soldQuantity = rows.number(kSold);
+        data.stockQuantity = rows.number(kInStock);
+        products.CellSetValue(row, 0, rows.text(0));
+        products.CellSetValue(row, 1, rows.text(2));
+        products.CellSetValue(row, 2, rows.text(3));
+        products.CellSetValue(row, 3, rows.text(1));
+        quantities.write(row, data.purchaseQuantity, data.soldQuantity, data.stockQuantity);
+        if (!numberGreater(data.stockQuantity, 0))
+            products.CellSetTextColor(row, 6, kRed);
+        products.RowSetData(row, QVariant::fromValue(data));
+    }
+    quantities.writeTotals();
+
+    lots.CellSetFocus(1, 1);
+    lots.RowSetCount(1);
+}
+
+void QueryStockDetail(MainWindow &w)
+{
+    Grid &products = *w.ui->表格_库存;
+    Grid &lots = *w.ui->表格_库存明细;
+    ensureColumns(lots);
+    const std::optional<ProductRowKey> key = productRowKey(products, products.CellGetFocusJ(0));
+    if (!key) {
+        lots.RowSetCount(1);
+        lots.RowSetCount(2);
+        return;
+    }
+
+    db::RecordSet rows = queryLotsInStock(w.connection(), *key);
+    resetListRows(lots, rows.recordCount());
+    QuantityColumns quantities(lots, 2);
+    int row = 1;
+    for (bool more = rows.first(); more; more = rows.next(), ++row) {
+        const LotRowData lot = lotFromRecord(rows);
+        lots.CellSetValue(row, 0, lotDateTextOf(rows));
+        lots.CellSetValue(row, 1, lot.key.name.value_or(QString()));
+        quantities.write(row, lot.purchaseQuantity, lot.soldQuantity, lot.stockQuantity);
+        lots.CellSetValue(row, 5, lot.supplier);
+        lots.CellSetValue(row, 6, lot.remark);
+        lots.RowSetData(row, QVariant::fromValue(lot));
+    }
+    quantities.writeTotals();
+
+    lots.GridClearSelection();
+    lots.CellSetFocus(1, 0);
+    lots.RowSelect(1);
+}
+
+void FillCategoryList(MainWindow &w)
+{
+    RollUpBar &bar = *w.ui->卷帘菜单;
+    bar.clearItems(kGroupStock);
+    bar.clearItems(kGroupSales);
+    const QString all = QStringLiteral("所有商品");
+    bar.addItem(kGroupStock, all, navigationIcon(12));
+    bar.addItem(kGroupSales, all, navigationIcon(12));
+    for (const QString &category :
+         queryDistinctStockValues(w.connection(), StockColumn::Category)) {
+        bar.addItem(kGroupStock, category, navigationIcon(0));
+        bar.addItem(kGroupSales, category, navigationIcon(3));
+    }
+    bar.addItem(kGroupStock, QString());
+    bar.addItem(kGroupStock, QStringLiteral("添加/进货"), navigationIcon(1));
+}
+
+} // namespace mireva

@@ -1,0 +1,194 @@
+#include "stock/stock_queries.h"
+
+#include "db/pinyin_order.h"
+
+namespace mireva {
+
+namespace {
+
+QString columnName(StockColumn column)
+{
+    switch (column) {
+    case StockColumn::Category:
+        return QStringLiteral("类别");
+    case StockColumn::Name:
+        return QStringLiteral("名称");
+    case StockColumn::Unit:
+        return QStringLiteral("单位");
+    case StockColumn::Supplier:
+        return QStringLiteral("供货商");
+    }
+    return QStringLiteral("类别");
+}
+
+std::optional<QString> keyField(const db::RecordSet &record, int column)
+{
+    if (column < 0 || record.isNull(column))
+        return std::nullopt;
+    return record.text(column);
+}
+
+const QString kAllProducts = QStringLiteral("所有商品");
+
+QString pinyinOrderOfProducts()
+{
+    return QStringLiteral("编码 COLLATE %1, 类别 COLLATE %1, 名称 COLLATE %1, 单位 COLLATE %1")
+        .arg(QLatin1String(db::kPinyinCollation));
+}
+
+} // namespace
+
+QString stockSearchPattern(const QString &searchText)
+{
+    QString pattern = searchText;
+    pattern.replace(u' ', u'%');
+    return u'%' + pattern + u'%';
+}
+
+QStringList queryDistinctStockValues(db::Connection &connection, StockColumn column)
+{
+    const QString name = columnName(column);
+    db::RecordSet values = connection.query(
+        QStringLiteral("SELECT DISTINCT %1 FROM 库存 WHERE %1 IS NOT NULL ORDER BY %1 COLLATE %2")
+            .arg(name, QLatin1String(db::kPinyinCollation)));
+    QStringList result;
+    result.reserve(values.recordCount());
+    for (bool more = values.first(); more; more = values.next())
+        result.append(values.text(0));
+    return result;
+}
+
+db::RecordSet queryProducts(db::Connection &connection, const QString &searchText,
+                            const QString &category)
+{
+    QString sql = QStringLiteral(
+        "SELECT 编码, 类别, 名称, 单位, SUM(进货量) AS 进货数量, SUM(销售量) AS 销售数量, "
+        "SUM(库存量) AS 库存数量 FROM 库存 WHERE 1 = 1");
+    QList<db::Value> params;
+    if (!searchText.isEmpty()) {
+        sql += QStringLiteral(" AND (编码 LIKE ? OR 名称 LIKE ?)");
+        const QString pattern = stockSearchPattern(searchText);
+        params << pattern << pattern;
+    }
+    if (category != kAllProducts) {
+        sql += QStringLiteral(" AND 类别 = ?");
+        params << category;
+    }
+    sql += QStringLiteral(" GROUP BY 编码, 类别, 名称, 单位 ORDER BY ") + pinyinOrderOfProducts();
+    return connection.query(sql, params);
+}
+
+ProductRowKey productKeyAt(const db::RecordSet &record, int firstColumn)
+{
+    return {keyField(record, firstColumn), keyField(record, firstColumn + 1),
+            keyField(record, firstColumn + 2), keyField(record, firstColumn + 3)};
+}
+
+namespace {
+
+// The columns of a lot query, in the order of kLotColumns.
+constexpr char16_t kLotColumns[] = u"ID, 编码, 类别, 名称, 单位, 进货量, 进货价, 进货金额, 销售价, "
+                                   u"销售量, 销售金额, 库存量, 库存金额, 进货日期, 供货商, 备注";
+enum LotColumn {
+    kId,
+    kCode,
+    kCategory,
+    kName,
+    kUnit,
+    kPurchaseQuantity,
+    kPurchasePrice,
+    kPurchaseAmount,
+    kSalePrice,
+    kSoldQuantity,
+    kSaleAmount,
+    kStockQuantity,
+    kStockAmount,
+    kPurchaseDate,
+    kSupplier,
+    kRemark
+};
+
+db::RecordSet queryLots(db::Connection &connection, const ProductRowKey &key, const char *tail)
+{
+    return connection.query(QStringLiteral("SELECT ") + QString::fromUtf16(kLotColumns) +
+                                QStringLiteral(" FROM 库存 WHERE ") + productKeyCondition() +
+                                QString::fromUtf8(tail),
+                            productKeyParams(key));
+}
+
+} // namespace
+
+db::RecordSet queryLotsInStock(db::Connection &connection, const ProductRowKey &key)
+{
+    return queryLots(connection, key, " AND 库存量 <> 0 ORDER BY 进货日期, ID");
+}
+
+db::RecordSet queryOldestLot(db::Connection &connection, const ProductRowKey &key)
+{
+    return queryLots(connection, key, " ORDER BY 进货日期, ID LIMIT 1");
+}
+
+LotRowData lotFromRecord(const db::RecordSet &record)
+{
+    LotRowData lot;
+    lot.id = qint64(record.number(kId));
+    lot.key = productKeyAt(record, kCode);
+    lot.purchaseQuantity = record.number(kPurchaseQuantity);
+    lot.purchasePrice = record.number(kPurchasePrice);
+    lot.purchaseAmount = record.number(kPurchaseAmount);
+    lot.salePrice = record.number(kSalePrice);
+    lot.soldQuantity = record.number(kSoldQuantity);
+    lot.saleAmount = record.number(kSaleAmount);
+    lot.stockQuantity = record.number(kStockQuantity);
+    lot.stockAmount = record.number(kStockAmount);
+    lot.purchaseDate = record.dateTime(kPurchaseDate);
+    lot.supplier = record.text(kSupplier);
+    lot.remark = record.text(kRemark);
+    return lot;
+}
+
+QString lotDateTextOf(const db::RecordSet &record)
+{
+    return lotDateText(record.text(kPurchaseDate));
+}
+
+db::RecordSet queryProductsOfCategory(db::Connection &connection, const QString &category)
+{
+    return connection.query(QStringLiteral("SELECT 编码, 类别, 名称, 单位 FROM 库存 WHERE 类别 = ? "
+                                           "GROUP BY 编码, 类别, 名称, 单位 ORDER BY ") +
+                                pinyinOrderOfProducts(),
+                            {category});
+}
+
+db::RecordSet queryOldestLotByNameAndUnit(db::Connection &connection,
+                                          const std::optional<QString> &name,
+                                          const std::optional<QString> &unit)
+{
+    return connection.query(QStringLiteral("SELECT ") + QString::fromUtf16(kLotColumns) +
+                                QStringLiteral(" FROM 库存 WHERE 名称 IS ? AND 单位 IS ? ORDER BY "
+                                               "进货日期, ID LIMIT 1"),
+                            {keyFieldValue(name), keyFieldValue(unit)});
+}
+
+QString lotDateText(const QString &dateTimeText)
+{
+    const qsizetype blank = dateTimeText.indexOf(u' ');
+    return blank < 0 ? dateTimeText : dateTimeText.left(blank);
+}
+
+bool lotHasSales(db::Connection &connection, qint64 lotId)
+{
+    return connection
+               .query(QStringLiteral("SELECT 1 FROM 销售明细 WHERE 库存ID = ? LIMIT 1"), {lotId})
+               .recordCount() > 0;
+}
+
+bool deleteUnsoldLot(db::Connection &connection, qint64 lotId)
+{
+    return connection.execute(QStringLiteral("DELETE FROM 库存 WHERE ID = ? AND NOT EXISTS "
+                                             "(SELECT 1 FROM 销售明细 WHERE 库存ID = ?)"),
+                              {lotId, lotId}) &&
+           connection.changedRows() == 1;
+}
+
+} // namespace mireva

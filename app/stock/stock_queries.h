@@ -1,0 +1,60 @@
+#pragma once
+
+#include "db/connection.h"
+#include "stock/stock_rows.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace mireva {
+
+// The SQL of the stock lists, on any connection to an account set. Every text from the user is a
+// bound parameter.
+
+// The search pattern: every blank of the text becomes "%", with "%" before and after, so the
+// words match in order with anything between them: "红 笔" -> "%红%笔%".
+QString stockSearchPattern(const QString &searchText);
+
+// The columns of the stock table whose distinct values the lists offer.
+enum class StockColumn { Category, Name, Unit, Supplier };
+
+// The distinct values of a column in pinyin order; Null is no value and is left out.
+QStringList queryDistinctStockValues(db::Connection &connection, StockColumn column);
+
+// One row per product (编码, 类别, 名称, 单位) with the sums of 进货量, 销售量 and 库存量 as
+// 进货数量, 销售数量 and 库存数量, in pinyin order of the four fields. An empty search text and
+// the category "所有商品" filter nothing.
+db::RecordSet queryProducts(db::Connection &connection, const QString &searchText,
+                            const QString &category);
+// The key of the current record: 编码, 类别, 名称 and 单位 from four columns in a row (the first
+// columns of queryProducts()).
+ProductRowKey productKeyAt(const db::RecordSet &record, int firstColumn);
+
+// The lots of a product whose 库存量 is not 0, oldest purchase first (ties by ID).
+db::RecordSet queryLotsInStock(db::Connection &connection, const ProductRowKey &key);
+// The oldest lot of a product, whatever its stock; no record when the product has no lot.
+db::RecordSet queryOldestLot(db::Connection &connection, const ProductRowKey &key);
+// The current record of a lot query.
+LotRowData lotFromRecord(const db::RecordSet &record);
+
+// The products (编码, 类别, 名称, 单位) of one category, in pinyin order.
+db::RecordSet queryProductsOfCategory(db::Connection &connection, const QString &category);
+// The oldest lot with that name and unit, in any category; no record when there is none.
+db::RecordSet queryOldestLotByNameAndUnit(db::Connection &connection,
+                                          const std::optional<QString> &name,
+                                          const std::optional<QString> &unit);
+
+// The date part of a date-time text: the text before its first blank, or the whole text.
+QString lotDateText(const QString &dateTimeText);
+// The date part of 进货日期 of the current record of a lot query.
+QString lotDateTextOf(const db::RecordSet &record);
+
+// True when a sale refers to the lot.
+bool lotHasSales(db::Connection &connection, qint64 lotId);
+// Deletes the lot unless a sale refers to it; false when nothing was deleted.
+bool deleteUnsoldLot(db::Connection &connection, qint64 lotId);
+
+} // namespace mireva

@@ -1,0 +1,352 @@
+#include "stock_fixture.h"
+
+#include "grid/grid.h"
+#include "grid/win_color.h"
+#include "main/roll_up_bar.h"
+#include "qt_print.h"
+#include "startup/program_state.h"
+#include "stock/stock_entry.h"
+#include "stock/stock_entry_window.h"
+#include "stock/stock_list.h"
+#include "stock/stock_rows.h"
+#include "ui/modal_driver.h"
+#include "ui_main_window.h"
+#include "ui_stock_entry_window.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace mireva;
+
+namespace {
+
+QColor baseOf(QWidget *input)
+{
+    return input->palette().color(QPalette::Base);
+}
+
+const QColor kRed = QColor(rgbFromWindowsColor(0x0000FF));
+const QColor kWhite = QColor(rgbFromWindowsColor(0xFFFFFF));
+
+class StockEntryTest : public StockTest {
+protected:
+    void SetUp() override
+    {
+        StockTest::SetUp();
+        addStandardLots();
+        FillCategoryList(*w);
+        QueryStock(*w);
+    }
+
+    // A window of the given mode on the lists as they are, created but not shown.
+    std::unique_ptr<StockEntryWindow> openWindow(const char *mode)
+    {
+        programState().stockEntryMode = QString::fromUtf8(mode);
+        auto window = std::make_unique<StockEntryWindow>(*w);
+        window->onCreated();
+        return window;
+    }
+
+    void focusLot(const QString &code, int lotRow)
+    {
+        focusProduct(code);
+        QueryStockDetail(*w);
+        lots().CellSetFocus(lotRow, 0);
+    }
+
+    static void fillAll(Ui::StockEntryWindow &ui)
+    {
+        ui.类别->setEditText("新类");
+        ui.编码->setText("N1");
+        ui.名称->setEditText("新品");
+        ui.单位->setEditText("件");
+        ui.进货日期->setDate(QDate(2012, 6, 1));
+        ui.进货价->setText("2.5");
+        ui.进货量->setText("4");
+        ui.销售价->setText("3");
+        ui.供货商->setEditText("己厂");
+        ui.备注->setText("备");
+    }
+
+    int lotCount() { return int(db.query("SELECT COUNT(*) FROM 库存").number(0)); }
+
+    static QStringList items(const QComboBox *box)
+    {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(StockEntryTest, PurchaseOfATypedProductIsStoredAndListed)
+{
+    int lotsBefore = lotCount();
+    bool checked = false;
+    actOnNextModal([&](QWidget *window) {
+        auto *entry = qobject_cast<StockEntryWindow *>(window);
+        ASSERT_TRUE(entry);
+        Ui::StockEntryWindow &ui = *entry->ui();
+        EXPECT_EQ(entry->windowTitle(), QStringLiteral("商品库存"));
+        EXPECT_EQ(entry->size(), QSize(420, 273));
+        // Remembered values in pinyin order, the boxes themselves empty.
+        EXPECT_EQ(items(ui.类别), (QStringList{"耗材", "文具"}));
+        EXPECT_EQ(items(ui.单位), (QStringList{"瓶", "支"}));
+        EXPECT_EQ(items(ui.供货商).size(), 4);
+        EXPECT_EQ(ui.类别->currentText(), QString());
+        EXPECT_EQ(ui.进货日期->date(), QDate::currentDate());
+        EXPECT_EQ(ui.进货入库->text(), QStringLiteral("进货入库"));
+        fillAll(ui);
+        checked = true;
+        QTest::mouseClick(ui.进货入库, Qt::LeftButton);
+    });
+    products().CellSetFocus(-1, -1);
+    StartPurchase(*w);
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(programState().stockEntryMode, QStringLiteral("添加"));
+    EXPECT_EQ(dialogs.messages(), QStringList{"入库成功！"});
+    EXPECT_EQ(lotCount(), lotsBefore + 1);
+    db::RecordSet lot = db.query("SELECT * FROM 库存 ORDER BY ID DESC LIMIT 1");
+    EXPECT_EQ(lot.text("名称"), QStringLiteral("新品"));
+    EXPECT_EQ(lot.number("库存金额"), 10);
+    EXPECT_EQ(lot.text("进货日期"), QStringLiteral("2012-06-01"));
+    EXPECT_EQ(lot.text("备注"), QStringLiteral("备"));
+    EXPECT_EQ(w->ui->卷帘菜单->itemCaption(0, 3), QStringLiteral("新类")) << "category listed";
+    EXPECT_EQ(products().RowGetCount(), 8) << "product list refreshed";
+}
+
+TEST_F(StockEntryTest, PurchaseStartsFromTheFocusedProductAndLot)
+{
+    focusLot("P01", 1); // the oldest lot: 1.5 and 2.5
+    auto window = openWindow("添加");
+    Ui::StockEntryWindow &ui = *window->ui();
+    EXPECT_EQ(ui.类别->currentText(), QStringLiteral("文具"));
+    EXPECT_EQ(ui.编码->text().toUpper(), QStringLiteral("P01"));
+    EXPECT_EQ(ui.名称->currentText(), QStringLiteral("铅笔"));
+    EXPECT_EQ(ui.单位->currentText(), QStringLiteral("支"));
+    EXPECT_EQ(ui.进货价->text(), QStringLiteral("1.50"));
+    EXPECT_EQ(ui.销售价->text(), QStringLiteral("2.50"));
+    EXPECT_EQ(ui.进货量->text(), QString());
+    EXPECT_EQ(ui.ID->text(), QStringLiteral("ID"));
+
+    // Without a lot row the prices stay empty; without a product row everything does.
+    lots().CellSetFocus(lots().RowGetCount() - 1, 0);
+    auto noLot = openWindow("添加");
+    EXPECT_EQ(noLot->ui()->名称->currentText(), QStringLiteral("铅笔"));
+    EXPECT_EQ(noLot->ui()->进货价->text(), QString());
+    products().CellSetFocus(0, 0);
+    auto nothing = openWindow("添加");
+    EXPECT_EQ(nothing->ui()->编码->text(), QString());
+    EXPECT_EQ(nothing->ui()->类别->count(), 2);
+}
+
+TEST_F(StockEntryTest, EditRewritesTheFocusedLotKeepingItsSales)
+{
+    focusLot("P01", 2); // pencilNew: 10 bought, 4 sold
+    const int productRow = products().CellGetFocusJ(0);
+    auto window = openWindow("修改");
+    Ui::StockEntryWindow &ui = *window->ui();
+    EXPECT_EQ(ui.进货入库->text(), QStringLiteral("修改库存"));
+    EXPECT_TRUE(ui.图形按钮_选择商品->isHidden());
+    EXPECT_EQ(ui.ID->text(), QString::number(pencilNew));
+    EXPECT_EQ(ui.进货量->text(), QStringLiteral("10"));
+    EXPECT_EQ(ui.进货价->text(), QStringLiteral("2.00"));
+    EXPECT_EQ(ui.销售价->text(), QStringLiteral("3.00"));
+    EXPECT_EQ(ui.供货商->currentText(), QStringLiteral("甲厂"));
+    EXPECT_EQ(ui.备注->text(), QStringLiteral("新"));
+    EXPECT_EQ(ui.进货日期->date(), QDate(2012, 3, 5));
+    EXPECT_EQ(ui.编码->text(), QStringLiteral("P01"));
+
+    ui.进货量->setText("12");
+    window->ConfirmStockEntry();
+    EXPECT_EQ(dialogs.messages(), QStringList{"修改成功！"});
+    EXPECT_EQ(ui.销售量->text(), QStringLiteral("4"));
+    db::RecordSet lot = db.query("SELECT * FROM 库存 WHERE ID = ?", {pencilNew});
+    EXPECT_EQ(lot.number("进货量"), 12);
+    EXPECT_EQ(lot.number("库存量"), 8);
+    EXPECT_EQ(lot.number("库存金额"), 16);
+    EXPECT_EQ(lot.number("销售金额"), 12) << "unchanged";
+    EXPECT_EQ(products().CellGetFocusJ(0), productRow);
+    EXPECT_EQ(lotRowData(lots(), 2)->stockQuantity, 8) << "lot list reloaded";
+}
+
+TEST_F(StockEntryTest, EditOfALotThatIsGoneWritesNothing)
+{
+    focusLot("P01", 2);
+    auto window = openWindow("修改");
+    ASSERT_TRUE(db.execute("DELETE FROM 库存 WHERE ID = ?", {pencilNew}));
+    const int before = lotCount();
+    window->ConfirmStockEntry();
+    EXPECT_EQ(dialogs.messages(), QStringList{"要修改的库存记录不存在，未作修改！"});
+    EXPECT_EQ(lotCount(), before);
+
+    // Opened in edit mode without a lot row: only the drop-down lists are filled.
+    dialogs.clear();
+    lots().CellSetFocus(lots().RowGetCount() - 1, 0);
+    auto empty = openWindow("修改");
+    EXPECT_EQ(empty->ui()->ID->text(), QStringLiteral("ID"));
+    EXPECT_EQ(empty->ui()->编码->text(), QString());
+    fillAll(*empty->ui());
+    empty->ConfirmStockEntry();
+    EXPECT_EQ(dialogs.messages(), QStringList{"要修改的库存记录不存在，未作修改！"});
+    EXPECT_EQ(db.query("SELECT COUNT(*) FROM 库存 WHERE 名称 = '新品'").number(0), 0);
+}
+
+TEST_F(StockEntryTest, FailedWriteShowsAnErrorAndNoSuccess)
+{
+    ASSERT_TRUE(db.executeScript(
+        "CREATE TRIGGER refuse BEFORE INSERT ON 库存 BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+    auto window = openWindow("添加");
+    fillAll(*window->ui());
+    window->ConfirmStockEntry();
+    EXPECT_EQ(dialogs.messages(), QStringList{"入库失败，数据未能写入数据库！"});
+    EXPECT_EQ(w->ui->卷帘菜单->itemCount(0), 5) << "lists not refreshed";
+}
+
+TEST_F(StockEntryTest, MissingRequiredInputsAreMarkedAndNothingIsWritten)
+{
+    auto window = openWindow("添加");
+    Ui::StockEntryWindow &ui = *window->ui();
+    fillAll(ui);
+    ui.名称->setEditText("");
+    ui.进货量->setText("");
+    ui.供货商->setEditText(""); // optional
+    const int before = lotCount();
+    window->ConfirmStockEntry();
+    EXPECT_EQ(dialogs.messages(), QStringList{"请将信息填写完整！"});
+    EXPECT_EQ(lotCount(), before);
+    EXPECT_EQ(baseOf(ui.名称), kRed);
+    EXPECT_EQ(baseOf(ui.进货量), kRed);
+    EXPECT_EQ(baseOf(ui.编码), kWhite);
+    EXPECT_NE(baseOf(ui.供货商), kRed);
+
+    ui.编码->clear();
+    EXPECT_EQ(baseOf(ui.编码), kRed) << "at once";
+    QTest::keyClick(ui.编码, Qt::Key_A);
+    EXPECT_EQ(baseOf(ui.编码), kWhite);
+    ui.名称->setEditText("x");
+    EXPECT_EQ(baseOf(ui.名称), kWhite);
+}
+
+TEST_F(StockEntryTest, InputKindsAndLengths)
+{
+    auto window = openWindow("添加");
+    Ui::StockEntryWindow &ui = *window->ui();
+    EXPECT_EQ(ui.编码->maxLength(), 18);
+    const struct {
+        QLineEdit *box;
+        const char *typed, *kept;
+    } cases[] = {
+        {ui.进货量, "12a.5", "125"},
+        {ui.进货价, "1.2.3x", "1.23"},
+        {ui.销售价, "12345678901", "1234567890"},
+    };
+    for (const auto &c : cases) {
+        c.box->clear();
+        QTest::keyClicks(c.box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.kept)) << c.typed;
+    }
+    EXPECT_EQ(ui.进货价->echoMode(), QLineEdit::Normal);
+}
+
+TEST_F(StockEntryTest, OrdinaryUserSeesThePurchasePriceMaskedAndCannotEditIt)
+{
+    loginState().userGroup = QStringLiteral("普通用户");
+    focusLot("P01", 1);
+    auto added = openWindow("添加");
+    EXPECT_EQ(added->ui()->进货价->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(added->ui()->进货价->isEnabled());
+    auto edited = openWindow("修改");
+    EXPECT_EQ(edited->ui()->进货价->echoMode(), QLineEdit::Password);
+    EXPECT_FALSE(edited->ui()->进货价->isEnabled());
+    EXPECT_EQ(edited->ui()->进货价->text(), QStringLiteral("1.50"));
+}
+
+TEST_F(StockEntryTest, EnterWalksTheInputsAndFinallyConfirms)
+{
+    auto window = openWindow("添加");
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Ui::StockEntryWindow &ui = *window->ui();
+    const QList<QWidget *> order = window->enterOrder();
+    ASSERT_EQ(order.size(), 11);
+    EXPECT_EQ(order.first(), ui.类别);
+    EXPECT_EQ(order.last(), ui.进货入库);
+    ui.类别->setFocus();
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
+    }
+    QTest::keyClick(ui.进货入库, Qt::Key_Return);
+    EXPECT_EQ(dialogs.messages(), QStringList{"请将信息填写完整！"}) << "confirm ran";
+}
+
+TEST_F(StockEntryTest, StartStockEditChecksTheSelection)
+{
+    const QString several = QStringLiteral("该商品有多条进货记录，请在下面库存明细表选择修改！");
+    const struct {
+        const char *what;
+        const char *product; // nullptr: no product focused
+        const char *source;
+        int lotRow;
+        QStringList messages;
+    } cases[] = {
+        {"no product", nullptr, "库存", 1, {}},
+        {"sold-out product", "I01", "库存", 1, {"请先进货！"}},
+        {"several lots from the product list", "P01", "库存", 1, {several}},
+        {"totals row of the lot list", "P01", "库存明细", 4, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.clear();
+        QueryStock(*w);
+        if (c.product)
+            focusLot(c.product, c.lotRow);
+        else
+            products().CellSetFocus(products().RowGetCount() - 1, 0);
+        programState().stockSourceGrid = QString::fromUtf8(c.source);
+        bool opened = false;
+        actOnNextModal(
+            [&](QWidget *window) {
+                opened = true;
+                window->close();
+            },
+            200);
+        StartStockEdit(*w);
+        QTest::qWait(300);
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(dialogs.messages(), c.messages);
+        EXPECT_TRUE(w->ui->图形按钮_箭头->isHidden());
+    }
+}
+
+TEST_F(StockEntryTest, StartStockEditOpensTheWindowOnTheSingleLot)
+{
+    focusLot("P02", 1);
+    programState().stockSourceGrid = QStringLiteral("库存");
+    QString id;
+    actOnNextModal([&](QWidget *window) {
+        auto *entry = qobject_cast<StockEntryWindow *>(window);
+        ASSERT_TRUE(entry);
+        id = entry->ui()->ID->text();
+        window->close();
+    });
+    StartStockEdit(*w);
+    EXPECT_EQ(programState().stockEntryMode, QStringLiteral("修改"));
+    EXPECT_EQ(id, QString::number(lotRowData(lots(), 1)->id));
+}
+
+TEST_F(StockEntryTest, AfterASaveTheFocusKeepsItsRowNumber)
+{
+    const int row = focusProduct("P01");
+    auto window = openWindow("添加");
+    fillAll(*window->ui());
+    window->ui()->编码->setText("A00"); // sorts before P01
+    window->ConfirmStockEntry();
+    EXPECT_EQ(products().CellGetFocusJ(0), row);
+    EXPECT_EQ(products().CellGetValue(row, 0), QStringLiteral("I01"));
+    EXPECT_EQ(lots().RowGetCount(), 2) << "lots of the product now in focus (sold out)";
+}
