@@ -1,6 +1,7 @@
 #include "accounts/account_set_files.h"
 #include "db/connection.h"
 #include "grid/grid.h"
+#include "grid_templates.h"
 #include "main/main_window.h"
 #include "startup/login_window.h"
 #include "startup/program_state.h"
@@ -54,7 +55,9 @@ TEST_F(StartupTest, ClosingTheLoginWindowEndsTheProgramBeforeAnythingOpens)
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
-TEST_F(StartupTest, LoginOpensTheAccountSetAndLabelsTheLists)
+namespace {
+
+void logInAsAdministrator()
 {
     actOnNextModal([](QWidget *w) {
         auto *login = qobject_cast<LoginWindow *>(w);
@@ -63,8 +66,29 @@ TEST_F(StartupTest, LoginOpensTheAccountSetAndLabelsTheLists)
         login->ui()->组合框_用户名->setCurrentText("超级管理员");
         login->login();
     });
+}
+
+} // namespace
+
+TEST_F(StartupTest, MissingTemplatesAreReportedOncePerGridAndTheListsStillGetCaptions)
+{
+    logInAsAdministrator();
     QPointer<MainWindow> main = new MainWindow;
     ASSERT_TRUE(loadModeless(main));
+    EXPECT_EQ(dialogs.messages(),
+              QStringList({"文件格式不正确", "文件格式不正确", "文件格式不正确"}));
+    EXPECT_EQ(main->ui->表格_库存->CellGetValue(0, 0), "编码");
+    EXPECT_EQ(main->ui->表格_销售明细->CellGetValue(0, 16), "库存ID");
+    delete main.data();
+}
+
+TEST_F(StartupTest, LoginOpensTheAccountSetAndLabelsTheLists)
+{
+    templates::writeTemplates(MIREVA_TEMPLATE_SOURCES, folder.path());
+    logInAsAdministrator();
+    QPointer<MainWindow> main = new MainWindow;
+    ASSERT_TRUE(loadModeless(main));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(",").toStdString();
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), "Mireva免费进销存v3.01 [店.mdb]");
     EXPECT_EQ(main->statusPart(0), "操作员：超级管理员[管理员]");
@@ -73,6 +97,8 @@ TEST_F(StartupTest, LoginOpensTheAccountSetAndLabelsTheLists)
 
     const Ui::MainWindow &ui = *main->ui;
     EXPECT_EQ(ui.表格_库存->CellGetValue(0, 6), "库存量");
+    EXPECT_EQ(ui.表格_库存->ColumnGetCount(), 7) << "the template's columns";
+    EXPECT_EQ(ui.表格_销售明细->ColumnGetCount(), 17);
     EXPECT_EQ(ui.表格_库存明细->CellGetValue(0, 0), "进货日期");
     EXPECT_EQ(ui.表格_销售明细->CellGetValue(0, 0), "ID");
     EXPECT_EQ(ui.表格_销售明细->CellGetValue(0, 16), "库存ID");
