@@ -123,7 +123,7 @@ void StockEntryWindow::fillFromLists()
         ui.备注->setText(lot->remark);
         ui.供货商->setEditText(lot->supplier);
         if (lot->purchaseDate.isValid())
-            ui.进货日期->setDate(lot->purchaseDate.date());
+            ui.进货日期->setDate(lot->purchaseDate);
         // The lot's own fields, so an edit never gives it another product's.
         ui.类别->setEditText(fieldText(lot->key.category));
         ui.编码->setText(fieldText(lot->key.code));

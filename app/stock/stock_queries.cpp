@@ -58,8 +58,7 @@ QStringList queryDistinctStockValues(db::Connection &connection, StockColumn col
     return result;
 }
 
-db::RecordSet queryProducts(db::Connection &connection, const QString &searchText,
-                            const QString &category)
+StockStatement productsStatement(const QString &searchText, const QString &category)
 {
     QString sql = QStringLiteral(
         "SELECT 编码, 类别, 名称, 单位, SUM(进货量) AS 进货数量, SUM(销售量) AS 销售数量, "
@@ -75,7 +74,14 @@ db::RecordSet queryProducts(db::Connection &connection, const QString &searchTex
         params << category;
     }
     sql += QStringLiteral(" GROUP BY 编码, 类别, 名称, 单位 ORDER BY ") + pinyinOrderOfProducts();
-    return connection.query(sql, params);
+    return {sql, params};
+}
+
+db::RecordSet queryProducts(db::Connection &connection, const QString &searchText,
+                            const QString &category)
+{
+    const StockStatement statement = productsStatement(searchText, category);
+    return connection.query(statement.sql, statement.params);
 }
 
 ProductRowKey productKeyAt(const db::RecordSet &record, int firstColumn)
@@ -108,24 +114,34 @@ enum LotColumn {
     kRemark
 };
 
-db::RecordSet queryLots(db::Connection &connection, const ProductRowKey &key, const char *tail)
+StockStatement lotsStatement(const ProductRowKey &key, const char *tail)
 {
-    return connection.query(QStringLiteral("SELECT ") + QString::fromUtf16(kLotColumns) +
-                                QStringLiteral(" FROM 库存 WHERE ") + productKeyCondition() +
-                                QString::fromUtf8(tail),
-                            productKeyParams(key));
+    return {QStringLiteral("SELECT ") + QString::fromUtf16(kLotColumns) +
+                QStringLiteral(" FROM 库存 WHERE ") + productKeyCondition() +
+                QString::fromUtf8(tail),
+            productKeyParams(key)};
+}
+
+db::RecordSet run(db::Connection &connection, const StockStatement &statement)
+{
+    return connection.query(statement.sql, statement.params);
 }
 
 } // namespace
 
+StockStatement lotsInStockStatement(const ProductRowKey &key)
+{
+    return lotsStatement(key, " AND 库存量 <> 0 ORDER BY 进货日期, ID");
+}
+
 db::RecordSet queryLotsInStock(db::Connection &connection, const ProductRowKey &key)
 {
-    return queryLots(connection, key, " AND 库存量 <> 0 ORDER BY 进货日期, ID");
+    return run(connection, lotsInStockStatement(key));
 }
 
 db::RecordSet queryOldestLot(db::Connection &connection, const ProductRowKey &key)
 {
-    return queryLots(connection, key, " ORDER BY 进货日期, ID LIMIT 1");
+    return run(connection, lotsStatement(key, " ORDER BY 进货日期, ID LIMIT 1"));
 }
 
 LotRowData lotFromRecord(const db::RecordSet &record)
@@ -141,7 +157,7 @@ LotRowData lotFromRecord(const db::RecordSet &record)
     lot.saleAmount = record.number(kSaleAmount);
     lot.stockQuantity = record.number(kStockQuantity);
     lot.stockAmount = record.number(kStockAmount);
-    lot.purchaseDate = record.dateTime(kPurchaseDate);
+    lot.purchaseDate = QDate::fromString(lotDateTextOf(record), Qt::ISODate);
     lot.supplier = record.text(kSupplier);
     lot.remark = record.text(kRemark);
     return lot;

@@ -24,17 +24,25 @@ enum class StockColumn { Category, Name, Unit, Supplier };
 // The distinct values of a column in pinyin order; Null is no value and is left out.
 QStringList queryDistinctStockValues(db::Connection &connection, StockColumn column);
 
+// An SQL statement with its parameters in order.
+struct StockStatement {
+    QString sql;
+    QList<db::Value> params;
+};
+
 // One row per product (编码, 类别, 名称, 单位) with the sums of 进货量, 销售量 and 库存量 as
 // 进货数量, 销售数量 and 库存数量, in pinyin order of the four fields. An empty search text and
 // the category "所有商品" filter nothing.
 db::RecordSet queryProducts(db::Connection &connection, const QString &searchText,
                             const QString &category);
+StockStatement productsStatement(const QString &searchText, const QString &category);
 // The key of the current record: 编码, 类别, 名称 and 单位 from four columns in a row (the first
 // columns of queryProducts()).
 ProductRowKey productKeyAt(const db::RecordSet &record, int firstColumn);
 
 // The lots of a product whose 库存量 is not 0, oldest purchase first (ties by ID).
 db::RecordSet queryLotsInStock(db::Connection &connection, const ProductRowKey &key);
+StockStatement lotsInStockStatement(const ProductRowKey &key);
 // The oldest lot of a product, whatever its stock; no record when the product has no lot.
 db::RecordSet queryOldestLot(db::Connection &connection, const ProductRowKey &key);
 // The current record of a lot query.

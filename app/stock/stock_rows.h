@@ -4,7 +4,7 @@
 #include "grid/grid.h"
 #include "lists/list_cells.h"
 
-#include <QDateTime>
+#include <QDate>
 #include <QList>
 #include <QMetaType>
 #include <QString>
@@ -46,7 +46,7 @@ struct LotRowData {
     double saleAmount = 0;       // 销售金额
     double stockQuantity = 0;    // 库存量: what limits a sale of the lot
     double stockAmount = 0;      // 库存金额
-    QDateTime purchaseDate;      // 进货日期; invalid when Null
+    QDate purchaseDate;          // 进货日期, its date part; invalid when Null
     QString supplier;            // 供货商
     QString remark;              // 备注
 };

@@ -170,7 +170,7 @@ TEST_F(StockListTest, LotListShowsLotsWithStockOldestFirstWithFullPrecisionRowDa
     EXPECT_DOUBLE_EQ(lot->purchasePrice, 2.25);
     EXPECT_DOUBLE_EQ(lot->salePrice, 3.0);
     EXPECT_DOUBLE_EQ(lot->stockQuantity, 1.0);
-    EXPECT_EQ(lot->purchaseDate, QDateTime(QDate(2012, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(lot->purchaseDate, QDate(2012, 3, 5));
     EXPECT_FALSE(lotRowData(grid, 4)) << "totals row";
 
     EXPECT_EQ(grid.CellGetFocusJ(0), 1);
