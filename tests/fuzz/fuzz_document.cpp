@@ -1,6 +1,7 @@
-// libFuzzer target for the grid document reader. Every input must be read without a crash,
-// hang or huge allocation; an input that opens must be written, and what is written must
-// reopen with result 1 and write the same bytes again.
+// libFuzzer target for the grid document reader and writer. Every input is read as a
+// document, without a crash, hang or huge allocation; an input that opens must be written, and
+// what is written must reopen with result 1 and write the same bytes again. The same input
+// also builds a document model, which must pass the same test from its first write on.
 
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "griddoc/container.h"
 #include "griddoc/session.h"
+#include "random_document.h"
 
 namespace {
 
@@ -43,6 +45,31 @@ std::vector<std::uint8_t> written(const Document &doc, const DocumentHeader &hea
     }
 }
 
+// What `first` holds must reopen with `password` and write `first` again.
+void checkReopens(const std::vector<std::uint8_t> &first, const std::string &password)
+{
+    Document again;
+    again.password = password;
+    DocumentHeader header;
+    if (readDocument(first, again, header) != kResultOk)
+        std::abort();
+    if (written(again, header) != first)
+        std::abort();
+}
+
+void checkModel(const std::uint8_t *data, std::size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    Document model = fuzz::randomDocument(input);
+    std::vector<std::uint8_t> first;
+    try {
+        first = writeDocument(model);
+    } catch (const WriteError &) {
+        return;
+    }
+    checkReopens(first, model.password);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -60,15 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     int result = readDocument(bytes, doc, header);
     if (result != opened)
         std::abort();
-    if (result != kResultOk)
-        return 0;
+    if (result == kResultOk)
+        checkReopens(written(doc, header), "");
 
-    std::vector<std::uint8_t> first = written(doc, header);
-    Document again;
-    DocumentHeader againHeader;
-    if (readDocument(first, again, againHeader) != kResultOk)
-        std::abort();
-    if (written(again, againHeader) != first)
-        std::abort();
+    checkModel(data, size);
     return 0;
 }
