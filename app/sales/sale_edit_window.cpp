@@ -1,0 +1,65 @@
+#include "sales/sale_edit_window.h"
+
+#include "ui_sale_edit_window.h"
+
+#include "core/numbers.h"
+#include "grid/grid.h"
+#include "main/main_window.h"
+#include "sales/number_inputs.h"
+#include "sales/sale_changes.h"
+#include "sales/sales_fill.h"
+#include "sales/sales_list.h"
+#include "sales/sales_query.h"
+#include "ui/dialogs.h"
+#include "ui_main_window.h"
+
+namespace mireva {
+
+SaleEditWindow::SaleEditWindow(MainWindow &main, int saleRow)
+    : Window(&main), m_ui(std::make_unique<Ui::SaleEditWindow>()), m_main(main), m_saleRow(saleRow)
+{
+    m_ui->setupUi(this);
+    setDecimalEntry(m_ui->编辑框_欠款);
+    connect(m_ui->编辑框_欠款, &QLineEdit::textChanged, this, &SaleEditWindow::ClampSaleDebt);
+    connect(m_ui->按钮_修改, &QPushButton::clicked, this, &SaleEditWindow::ConfirmSaleEdit);
+}
+
+SaleEditWindow::~SaleEditWindow() = default;
+
+void SaleEditWindow::onCreated()
+{
+    const Grid &sales = *m_main.ui->表格_销售明细;
+    const qint64 id = saleRowData(sales, m_saleRow).value_or(SaleRowData{}).id;
+    m_ui->编辑框_销售id->setText(QString::number(id));
+    // The sale's amount owed as stored, whichever of its rows was chosen.
+    m_ui->编辑框_欠款->setText(numberToText(storedAmountOwed(m_main.connection(), id)));
+    m_ui->编辑框_客户名称->setText(sales.CellGetValue(m_saleRow, kSalesColCustomer));
+    m_ui->编辑框_备注->setPlainText(sales.CellGetValue(m_saleRow, kSalesColRemark));
+    m_ui->编辑框_欠款->setFocus();
+    m_ui->编辑框_欠款->selectAll();
+}
+
+void SaleEditWindow::ClampSaleDebt()
+{
+    if (m_clamping)
+        return;
+    m_clamping = true;
+    QLineEdit *debt = m_ui->编辑框_欠款;
+    if (debt->text().isEmpty() || numberLess(textToNumber(debt->text()), 0))
+        debt->setText(QStringLiteral("0"));
+    m_clamping = false;
+}
+
+void SaleEditWindow::ConfirmSaleEdit()
+{
+    const qint64 id = qint64(textToNumber(m_ui->编辑框_销售id->text()));
+    if (!updateSaleInfo(m_main.connection(), id, textToNumber(m_ui->编辑框_欠款->text()),
+                        m_ui->编辑框_客户名称->text(), m_ui->编辑框_备注->toPlainText())) {
+        dialogs().message(this, QStringLiteral("修改失败：数据库写入出错，销售信息没有改变。"));
+        return;
+    }
+    QuerySales(m_main);
+    done(QDialog::Accepted);
+}
+
+} // namespace mireva

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "stock/stock_rows.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace mireva {
+
+namespace db {
+class Connection;
+}
+
+// A sale as the sale window confirms it.
+struct SaleRequest {
+    ProductRowKey product; // written into 类别, 编码, 名称, 单位; selects a product's lots
+    std::optional<qint64> lot; // a lot sale takes from this lot only; else a product sale
+    double price = 0;          // 销售价
+    double quantity = 0;       // whole units
+    double amountOwed = 0;     // 0 to price x quantity
+    QDate saleDate;
+    QString customer;
+    QString remark;
+    QString user;
+    QString salesNumber;
+};
+
+enum class SaleResult {
+    Recorded,
+    NotEnoughStock, // the lots' stored stock does not cover the quantity; nothing written
+    WriteFailed,    // the database refused a write; nothing written
+};
+
+// Writes the sale in one transaction: one 销售明细 row per lot used and the update of each of
+// these lots. A product sale takes from the product's lots with stock, oldest purchase first;
+// every figure comes from the lots as stored.
+SaleResult recordSale(db::Connection &connection, const SaleRequest &sale);
+
+} // namespace mireva

@@ -1,0 +1,169 @@
+#include "sales/sale_window.h"
+
+#include "ui_sale_window.h"
+
+#include "core/numbers.h"
+#include "grid/grid.h"
+#include "main/main_window.h"
+#include "sales/number_inputs.h"
+#include "sales/sale_debt.h"
+#include "sales/sale_record.h"
+#include "sales/sales_number.h"
+#include "startup/program_state.h"
+#include "stock/stock_list.h"
+#include "ui/dialogs.h"
+#include "ui_main_window.h"
+
+#include <QKeyEvent>
+
+namespace mireva {
+
+namespace {
+
+bool isEnter(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+double numberOf(const QLineEdit *edit)
+{
+    return textToNumber(edit->text());
+}
+
+// Puts `text` into an emptied box with its text selected.
+void refill(QLineEdit *edit, const QString &text)
+{
+    edit->setText(text);
+    edit->selectAll();
+}
+
+} // namespace
+
+SaleWindow::SaleWindow(MainWindow &main, SaleSource source)
+    : Window(&main), m_ui(std::make_unique<Ui::SaleWindow>()), m_main(main),
+      m_source(std::move(source))
+{
+    m_ui->setupUi(this);
+    setDecimalEntry(m_ui->编辑框_销售价);
+    setWholeNumberEntry(m_ui->编辑框_销售数量);
+    setDecimalEntry(m_ui->编辑框_欠款);
+    for (QWidget *widget : {static_cast<QWidget *>(m_ui->编辑框_销售价),
+                            static_cast<QWidget *>(m_ui->编辑框_销售数量),
+                            static_cast<QWidget *>(m_ui->按钮_销售确认)})
+        widget->installEventFilter(this);
+
+    connect(m_ui->编辑框_销售价, &QLineEdit::textChanged, this, &SaleWindow::RecalcSaleAmount);
+    connect(m_ui->编辑框_销售数量, &QLineEdit::textChanged, this, &SaleWindow::RecalcSaleAmount);
+    connect(m_ui->编辑框_欠款, &QLineEdit::textChanged, this, &SaleWindow::ClampDebt);
+    connect(m_ui->按钮_销售确认, &QPushButton::clicked, this, &SaleWindow::ConfirmSale);
+}
+
+SaleWindow::~SaleWindow() = default;
+
+void SaleWindow::onCreated()
+{
+    const std::optional<QString> salesNumber = NextSalesNumber(m_main.connection());
+    if (!salesNumber) {
+        dialogs().message(&m_main, salesNumbersUsedUpMessage());
+        close();
+        return;
+    }
+    m_ui->编辑框_库存数量->setText(numberToText(m_source.stockLimit));
+    m_ui->编辑框_建议零售价->setText(m_source.suggestedPrice);
+    m_ui->编辑框_销售价->setText(m_source.suggestedPrice);
+    m_ui->编辑框_销售金额->setText(m_source.suggestedPrice);
+    m_ui->销售日期->setDate(loginState().operationDate);
+    m_ui->编辑框_销售价->setFocus();
+    m_ui->编辑框_销售价->selectAll();
+    m_ui->标签_销售单号->setText(*salesNumber);
+}
+
+void SaleWindow::RecalcSaleAmount()
+{
+    if (m_recalculating)
+        return;
+    m_recalculating = true;
+    if (m_ui->编辑框_销售数量->text().isEmpty())
+        refill(m_ui->编辑框_销售数量, QStringLiteral("1"));
+    if (m_ui->编辑框_销售价->text().isEmpty())
+        refill(m_ui->编辑框_销售价, QStringLiteral("0"));
+    m_ui->编辑框_销售金额->setText(
+        numberToText(numberOf(m_ui->编辑框_销售数量) * numberOf(m_ui->编辑框_销售价)));
+    m_recalculating = false;
+}
+
+void SaleWindow::ClampDebt()
+{
+    if (m_clamping)
+        return;
+    m_clamping = true;
+    if (numberGreater(numberOf(m_ui->编辑框_欠款), numberOf(m_ui->编辑框_销售金额)))
+        m_ui->编辑框_欠款->setText(m_ui->编辑框_销售金额->text());
+    m_clamping = false;
+}
+
+void SaleWindow::ConfirmSale()
+{
+    QLineEdit *quantityBox = m_ui->编辑框_销售数量;
+    if (numberGreater(numberOf(quantityBox), numberOf(m_ui->编辑框_库存数量))) {
+        dialogs().message(this, QStringLiteral("销售数量不能大于库存数量!"));
+        quantityBox->setFocus();
+        return;
+    }
+    if (!numberGreater(numberOf(quantityBox), 0)) {
+        dialogs().message(this, QStringLiteral("请输入正确的销售数量!"));
+        quantityBox->setFocus();
+        return;
+    }
+
+    SaleRequest sale;
+    sale.product = m_source.product;
+    sale.lot = m_source.lot;
+    sale.price = numberOf(m_ui->编辑框_销售价);
+    sale.quantity = double(truncateToWhole(numberOf(quantityBox)));
+    sale.amountOwed = clampDebtToAmount(numberOf(m_ui->编辑框_欠款), sale.price * sale.quantity);
+    sale.saleDate = m_ui->销售日期->date();
+    sale.customer = m_ui->编辑框_客户名称->text();
+    sale.remark = m_ui->编辑框_备注->toPlainText();
+    sale.user = loginState().userName;
+    sale.salesNumber = m_ui->标签_销售单号->text();
+
+    switch (recordSale(m_main.connection(), sale)) {
+    case SaleResult::NotEnoughStock:
+        dialogs().message(this, QStringLiteral("销售数量不能大于库存数量!"));
+        quantityBox->setFocus();
+        return;
+    case SaleResult::WriteFailed:
+        dialogs().message(this, QStringLiteral("销售失败：数据库写入出错，本次销售没有保存。"));
+        return;
+    case SaleResult::Recorded:
+        break;
+    }
+
+    MainWindow &main = m_main;
+    QueryStock(main);
+    main.ui->表格_库存->CellSetFocus(m_source.productRow, 0);
+    QueryStockDetail(main);
+    done(QDialog::Accepted);
+    dialogs().message(&main, QStringLiteral("销售成功！"));
+}
+
+bool SaleWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!isEnter(event))
+        return Window::eventFilter(watched, event);
+    if (watched == m_ui->编辑框_销售价) {
+        m_ui->编辑框_销售数量->setFocus();
+        m_ui->编辑框_销售数量->selectAll();
+    } else if (watched == m_ui->编辑框_销售数量) {
+        m_ui->按钮_销售确认->setFocus();
+    } else if (watched == m_ui->按钮_销售确认) {
+        ConfirmSale();
+    }
+    return true;
+}
+
+} // namespace mireva

@@ -1,0 +1,114 @@
+#include "sales/sales_fill.h"
+
+#include "core/numbers.h"
+#include "db/record_set.h"
+#include "grid/grid.h"
+#include "lists/list_cells.h"
+#include "sales/sale_debt.h"
+#include "sales/sales_query.h"
+#include "stock/stock_queries.h"
+
+#include <QVariant>
+
+#include <cmath>
+
+namespace mireva {
+
+namespace {
+
+constexpr quint32 kRed = 0x0000FF;
+constexpr quint32 kOlive = 0x008080;
+
+// Columns shown once for all rows of one sale.
+constexpr int kMergedColumns[] = {
+    kSalesColNumber, kSalesColCode,     kSalesColName,     kSalesColUnit,   kSalesColPrice,
+    kSalesColDebt,   kSalesColSaleDate, kSalesColCustomer, kSalesColRemark, kSalesColUser};
+
+constexpr int kTextColumns[] = {kSalesColId,     kSalesColNumber, kSalesColCode,
+                                kSalesColName,   kSalesColUnit,   kSalesColCustomer,
+                                kSalesColRemark, kSalesColUser,   kSalesColLotId};
+
+constexpr int kAmountColumns[] = {kSalesColPurchasePrice, kSalesColPrice, kSalesColQuantity,
+                                  kSalesColAmount, kSalesColProfit};
+
+void colourAmounts(Grid &grid, int row, quint32 colour)
+{
+    for (int col = kSalesColQuantity; col <= kSalesColProfit; ++col)
+        grid.CellSetTextColor(row, col, colour);
+}
+
+} // namespace
+
+SalesTotals fillSalesGrid(Grid &grid, db::RecordSet &records)
+{
+    if (grid.ColumnGetCount() < kSalesColumnCount)
+        grid.ColumnSetCount(kSalesColumnCount);
+    grid.GridSetRedraw(false);
+    grid.GridClearSelection();
+    const int n = records.recordCount();
+    resetListRows(grid, n);
+
+    SalesTotals totals;
+    QString previousNumber;
+    int row = 1;
+    for (bool more = records.first(); more; more = records.next(), ++row) {
+        for (int col : kTextColumns)
+            grid.CellSetValue(row, col, records.text(col));
+        for (int col : kAmountColumns)
+            setAmountCell(grid, row, col, records.number(col));
+        const double debt = records.number(kSalesColDebt);
+        if (isShownDebt(debt)) {
+            setAmountCell(grid, row, kSalesColDebt, debt);
+            grid.CellSetTextColor(row, kSalesColDebt, kRed);
+            totals.debt += debt;
+        }
+        grid.CellSetValue(row, kSalesColSaleDate, lotDateText(records.text(kSalesColSaleDate)));
+        grid.CellSetValue(row, kSalesColPurchaseDate,
+                          lotDateText(records.text(kSalesColPurchaseDate)));
+
+        const double quantity = records.number(kSalesColQuantity);
+        const double amount = records.number(kSalesColAmount);
+        if (numberLess(quantity, 0))
+            colourAmounts(grid, row, kRed);
+        if (std::abs(amount) <= kNumberTolerance)
+            colourAmounts(grid, row, kOlive);
+        totals.quantity += quantity;
+        totals.amount += amount;
+        totals.profit += records.number(kSalesColProfit);
+
+        grid.RowSetData(row,
+                        QVariant::fromValue(SaleRowData{qint64(records.number(kSalesColId)),
+                                                        qint64(records.number(kSalesColLotId))}));
+
+        QString number = records.text(kSalesColNumber);
+        if (row > 1 && number == previousNumber) {
+            for (int col : kMergedColumns)
+                grid.GridMergeCells(row - 1, col, row, col);
+        }
+        previousNumber = std::move(number);
+    }
+
+    writeTotalsCaption(grid, kSalesColNumber);
+    const int totalsRow = grid.RowGetCount() - 1;
+    grid.CellSetValue(totalsRow, kSalesColQuantity, numberToText(totals.quantity, 0));
+    writeMoneyTotal(grid, kSalesColAmount, totals.amount);
+    writeMoneyTotal(grid, kSalesColDebt, totals.debt);
+    writeMoneyTotal(grid, kSalesColProfit, totals.profit);
+
+    grid.CellSetFocus(1, 0);
+    grid.RowSelect(1);
+    grid.GridSetRedraw(true);
+    return totals;
+}
+
+std::optional<SaleRowData> saleRowData(const Grid &grid, int row)
+{
+    if (!isRecordRow(grid, row))
+        return std::nullopt;
+    const QVariant data = grid.RowGetData(row);
+    if (data.metaType() != QMetaType::fromType<SaleRowData>())
+        return std::nullopt;
+    return data.value<SaleRowData>();
+}
+
+} // namespace mireva

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMetaType>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace mireva {
+
+class Grid;
+
+namespace db {
+class RecordSet;
+}
+
+// What each sale row of 表格_销售明细 carries beside its cells.
+struct SaleRowData {
+    qint64 id = 0;    // 销售明细.ID
+    qint64 lotId = 0; // 库存ID
+};
+
+// The list's sums over its rows, as the totals row shows them.
+struct SalesTotals {
+    double quantity = 0;
+    double amount = 0;
+    double debt = 0; // the shown debts only, so each sale's amount owed counts once
+    double profit = 0;
+};
+
+// Refills the sales list from the records of querySalesList(): one row per record, the rows of
+// one sale merged in the columns they share, red and olive amounts, the totals row; then the
+// focus goes to row 1. Needs the caption row in place.
+SalesTotals fillSalesGrid(Grid &grid, db::RecordSet &records);
+
+// The data of a sale row; nullopt when the row is not one (caption, totals, -1, empty list).
+std::optional<SaleRowData> saleRowData(const Grid &grid, int row);
+
+} // namespace mireva
+
+Q_DECLARE_METATYPE(mireva::SaleRowData)
