@@ -41,6 +41,58 @@ TEST(MainWindow, OpensAtItsSizeWithTheControlsInPlace)
     EXPECT_EQ(ui.表格_销售明细->geometry(), QRect(4, 60, 760, 495 - 60 - 5));
     EXPECT_FALSE(ui.超文本浏览框1->isVisible());
     EXPECT_FALSE(ui.图片框_提示->isVisible());
+
+    // The controls that the layout leaves where the form puts them, found by their names.
+    struct Control {
+        const char *name;
+        QRect geometry;
+        bool shown;
+    };
+    for (const Control &c : {
+             Control{"商品资料_按钮_类别树", {32, 280, 60, 20}, false},
+             Control{"图片框_提示", {192, 120, 323, 86}, false},
+             Control{"透明标签_提示信息", {56, 16, 256, 40}, true},
+             Control{"透明标签2", {160, 56, 56, 24}, true},
+             Control{"透明标签3", {230, 56, 56, 24}, true},
+             Control{"标签3", {2, 2, 72, 18}, true},
+             Control{"标签1", {91, 12, 32, 16}, true},
+             Control{"标签_库存_分类", {124, 12, 62, 16}, true},
+             Control{"库存_编辑框_关键词", {184, 8, 96, 20}, true},
+             Control{"库存_按钮_搜索", {288, 8, 34, 20}, true},
+             Control{"表格_隐藏", {45, 128, 304, 140}, false},
+             Control{"图形按钮_箭头", {440, 216, 136, 116}, false},
+             Control{"超文本浏览框1", {8, 332, 200, 90}, false},
+             Control{"标签4", {2, 2, 72, 18}, true},
+             Control{"标签2", {79, 12, 32, 16}, true},
+             Control{"标签_明细_分类", {112, 12, 54, 16}, true},
+             Control{"销售明细_选择框_日期", {163, 8, 56, 24}, true},
+             Control{"销售明细_日期框1", {214, 8, 112, 20}, true},
+             Control{"销售明细_日期框2", {331, 8, 112, 20}, true},
+             Control{"库存明细_组合框_欠款", {440, 8, 50, 20}, true},
+             Control{"销售明细_编辑框_关键词", {490, 8, 66, 20}, true},
+             Control{"销售明细_按钮_搜索", {562, 8, 40, 20}, true},
+             Control{"销售明细_选择夹_时间段", {7, 34, 408, 30}, true},
+         }) {
+        SCOPED_TRACE(c.name);
+        const auto *control = w.findChild<QWidget *>(QString::fromUtf8(c.name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->geometry(), c.geometry);
+        EXPECT_EQ(!control->isHidden(), c.shown);
+    }
+    EXPECT_EQ(ui.标签_库存_分类->text(), QStringLiteral("所有商品"));
+    EXPECT_FALSE(ui.销售明细_日期框1->isEnabled());
+    EXPECT_FALSE(ui.销售明细_日期框2->isEnabled());
+    QStringList debts, periods, pages;
+    for (int i = 0; i < ui.库存明细_组合框_欠款->count(); ++i)
+        debts << ui.库存明细_组合框_欠款->itemText(i);
+    for (int i = 0; i < ui.销售明细_选择夹_时间段->count(); ++i)
+        periods << ui.销售明细_选择夹_时间段->tabText(i);
+    for (int i = 0; i < ui.高级选择夹1->count(); ++i)
+        pages << ui.高级选择夹1->tabText(i);
+    EXPECT_EQ(debts, QStringList({"全部", "未欠款", "欠款"}));
+    EXPECT_EQ(periods,
+              QStringList({"今日", "昨日", "本月", "上月", "一个月", "今年", "全部", "搜索"}));
+    EXPECT_EQ(pages, QStringList({"库存", "明细"}));
 }
 TEST(MainWindow, StatusBarHasFourPartsAndTheHomePageNotice)
 {
