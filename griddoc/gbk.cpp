@@ -68,6 +68,18 @@ private:
 
 } // namespace
 
+std::string gb18030ToUtf8(std::string_view gb18030)
+{
+    thread_local Converter converter("UTF-8", "GB18030");
+    return converter.convert(gb18030, "\xEF\xBF\xBD", 1);
+}
+
+std::string utf8ToGb18030(std::string_view utf8)
+{
+    thread_local Converter converter("GB18030", "UTF-8");
+    return converter.convert(utf8, "?", 0);
+}
+
 std::string gbkToUtf8(std::string_view gbk)
 {
     thread_local Converter converter("UTF-8", "GBK");
