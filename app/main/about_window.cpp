@@ -1,4 +1,5 @@
 #include "main/about_window.h"
+#include "startup/version.h"
 
 #include "startup/settings.h"
 #include "ui/desktop.h"
@@ -23,7 +24,7 @@ AboutWindow::~AboutWindow()
 
 void AboutWindow::onCreated()
 {
-    ui->标签1->setText(ui->标签1->text() + QLatin1String(kAboutVersion));
+    ui->标签1->setText(ui->标签1->text() + QLatin1String(kProgramVersion));
 }
 
 void OpenHomePageFromAbout()

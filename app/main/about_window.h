@@ -21,9 +21,6 @@ public:
     Ui::AboutWindow *const ui;
 };
 
-// The version the "关于" window shows.
-inline constexpr const char *kAboutVersion = "3.01";
-
 // A press on the address label: opens the home page (http or https only).
 void OpenHomePageFromAbout();
 

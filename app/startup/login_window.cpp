@@ -11,6 +11,7 @@
 #include "startup/login_picture.h"
 #include "startup/program_state.h"
 #include "startup/settings.h"
+#include "startup/version.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
 #include "users/password_cipher.h"
@@ -153,7 +154,8 @@ void LoginWindow::login()
         writeCounter(configPath(), kLoginCounterKey.toString(), state.loginCounter + 1,
                      settings().counterKeyB1);
         if (m_host)
-            m_host->appendToCaption(QStringLiteral("v3.01 [") + state.accountSetName +
+            m_host->appendToCaption(QStringLiteral("v") + QLatin1String(kProgramVersion) +
+                                    QStringLiteral(" [") + state.accountSetName +
                                     QStringLiteral("]"));
         accept();
         return;
