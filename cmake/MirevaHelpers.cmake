@@ -31,13 +31,20 @@ function(mireva_add_test)
         TIMEOUT 600)
 endfunction()
 
-# mireva_add_benchmark(NAME <name> SOURCES <files...> LIBS <targets...>)
+# mireva_add_benchmark(NAME <name> SOURCES <files...> LIBS <targets...> [QT])
+# With QT the program runs under a QApplication on the offscreen platform (bench/support gives the
+# main function and the peak-memory counter).
 function(mireva_add_benchmark)
-    cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(B "QT" "NAME" "SOURCES;LIBS" ${ARGN})
     if(NOT TARGET benchmark::benchmark)
         return()
     endif()
     add_executable(${B_NAME} ${B_SOURCES})
+    if(B_QT)
+        target_link_libraries(${B_NAME} PRIVATE mireva_bench_support_qt)
+    endif()
+    # Forms are compiled once, by the library that owns them.
+    set_target_properties(${B_NAME} PROPERTIES AUTOUIC OFF)
     target_link_libraries(${B_NAME} PRIVATE benchmark::benchmark ${B_LIBS})
     set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()

@@ -4,10 +4,12 @@
 #include "grid/grid.h"
 #include "sales_rows.h"
 
+#include "peak_memory.h"
+
 #include <QApplication>
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <string>
 
@@ -15,16 +17,9 @@ namespace {
 
 constexpr int kRows = 200000;
 
-double peakRssMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0; // ru_maxrss is in kilobytes on Linux
-}
-
 void reportPeak(benchmark::State &state)
 {
-    state.counters["peak_rss_MB"] = peakRssMegabytes();
+    reportPeakMemory(state);
     state.counters["cells"] = double(kRows) * SalesRows::kColumns;
 }
 
@@ -168,16 +163,3 @@ void SqliteQuery(benchmark::State &state)
 BENCHMARK(SqliteQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

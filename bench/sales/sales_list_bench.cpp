@@ -14,11 +14,11 @@
 #include "startup/program_state.h"
 #include "ui_main_window.h"
 
-#include <QApplication>
+#include "peak_memory.h"
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <memory>
 #include <stdexcept>
@@ -28,16 +28,9 @@ namespace {
 
 constexpr int kRows = 200000;
 
-double peakRssMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
-}
-
 void report(benchmark::State &state)
 {
-    state.counters["peak_rss_MB"] = peakRssMegabytes();
+    reportPeakMemory(state);
     state.counters["rows"] = kRows;
 }
 
@@ -214,16 +207,3 @@ void QuerySalesAllTab(benchmark::State &state)
 BENCHMARK(QuerySalesAllTab)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
