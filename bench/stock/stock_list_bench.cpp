@@ -1,12 +1,14 @@
 // The stock lists over account sets of 100,000 lots: the bare SQLite query of each list's SQL
 // (every column read), the same query through the database layer, and the whole QueryStock or
 // QueryStockDetail with its grid fill. QueryStock runs on 100,000 lots that are 100,000
-// products; QueryStockDetail on one product that has all 100,000 lots.
+// products; QueryStockDetail on one product that has all 100,000 lots. Each reports the process's
+// peak memory; run them one at a time (--benchmark_filter) for a clean peak of each.
 #include "accounts/account_set_files.h"
 #include "db/connection.h"
 #include "db/pinyin_order.h"
 #include "grid/grid.h"
 #include "main/main_window.h"
+#include "peak_memory.h"
 #include "startup/program_state.h"
 #include "stock/stock_list.h"
 #include "stock/stock_queries.h"
@@ -30,9 +32,12 @@ const char16_t *const kCategories[] = {u"文具", u"耗材", u"食品", u"日用
                                        u"电器", u"服装", u"图书", u"玩具", u"药品"};
 const char16_t *const kUnits[] = {u"支", u"瓶", u"个", u"箱", u"件"};
 
+// The program folder of the run: the account sets, and MIREVA_HOME for the main window.
 QTemporaryDir &folder()
 {
     static QTemporaryDir dir;
+    static const bool home = qputenv("MIREVA_HOME", dir.path().toUtf8());
+    Q_UNUSED(home);
     return dir;
 }
 
@@ -118,6 +123,7 @@ void runBare(const QString &path, const StockStatement &statement, benchmark::St
     }
     sqlite3_close(db);
     state.counters["rows"] = double(rows);
+    reportPeakMemory(state);
 }
 
 // A main window on an account set, as after the login.
@@ -151,6 +157,7 @@ void ProductsDatabaseLayer(benchmark::State &state)
     for (auto _ : state)
         rows = queryProducts(db, QString(), QStringLiteral("所有商品")).recordCount();
     state.counters["rows"] = rows;
+    reportPeakMemory(state);
 }
 BENCHMARK(ProductsDatabaseLayer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -162,6 +169,7 @@ void QueryStockFill(benchmark::State &state)
         QApplication::processEvents(); // the one repaint of the visible cells
     }
     state.counters["rows"] = w->ui->表格_库存->RowGetCount() - 2;
+    reportPeakMemory(state);
 }
 BENCHMARK(QueryStockFill)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -178,6 +186,7 @@ void LotsDatabaseLayer(benchmark::State &state)
     for (auto _ : state)
         rows = queryLotsInStock(db, theOneProduct()).recordCount();
     state.counters["rows"] = rows;
+    reportPeakMemory(state);
 }
 BENCHMARK(LotsDatabaseLayer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -191,21 +200,8 @@ void QueryStockDetailFill(benchmark::State &state)
         QApplication::processEvents();
     }
     state.counters["rows"] = w->ui->表格_库存明细->RowGetCount() - 2;
+    reportPeakMemory(state);
 }
 BENCHMARK(QueryStockDetailFill)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    qputenv("MIREVA_HOME", folder().path().toUtf8());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
