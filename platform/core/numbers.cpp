@@ -1,6 +1,7 @@
 #include "numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace mireva {
 
@@ -65,9 +66,9 @@ QString numberToText(double value, int decimals)
         value = 0.0;
     const double scale = std::pow(10.0, decimals);
     double scaled = value * scale;
-    // Nudge values that sit a rounding error below a half, so 2.675 gives 2.68.
-    scaled += scaled >= 0 ? 1e-9 * std::max(1.0, std::fabs(scaled))
-                          : -1e-9 * std::max(1.0, std::fabs(scaled));
+    // Nudge values that sit a rounding error below a half, so 2.675 gives 2.68. The nudge is a
+    // few units of the last place, so it never moves a value that is really below the half.
+    scaled += std::copysign(4 * std::numeric_limits<double>::epsilon() * std::fabs(scaled), scaled);
     const double rounded = std::round(scaled) / scale;
     QString text = QString::number(rounded, 'f', decimals);
     if (text.startsWith(u'-') && rounded == 0.0)
