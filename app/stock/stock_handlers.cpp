@@ -2,6 +2,7 @@
 // "更多信息" items.
 #include "grid/grid.h"
 #include "main/main_window.h"
+#include "sales/sale_start.h"
 #include "startup/program_state.h"
 #include "startup/rights.h"
 #include "stock/stock_info.h"
@@ -51,6 +52,11 @@ void connectStockHandlers(MainWindow &w)
                      [&w](int, int, const QPoint &pos) { OpenProductMenu(w, pos); });
     QObject::connect(lots, &Grid::GridRClickUp, &w,
                      [&w](int, int, const QPoint &pos) { OpenLotMenu(w, pos); });
+    // A double-click sells; queued, so the sale window's loop does not run inside the click.
+    QObject::connect(
+        products, &Grid::GridDblClick, &w, [&w] { StartSaleFromProduct(w); }, Qt::QueuedConnection);
+    QObject::connect(
+        lots, &Grid::GridDblClick, &w, [&w] { StartSaleFromLot(w); }, Qt::QueuedConnection);
 }
 
 void ShowProductInfo(MainWindow &w)

@@ -65,6 +65,21 @@ protected:
     qint64 newer = 0;
 };
 
+TEST_F(SaleWindowTest, DoubleClickOnEitherStockListOpensTheSale)
+{
+    showProduct(product);
+    for (Grid *grid : {main().ui->表格_库存, main().ui->表格_库存明细}) {
+        const bool opened = withModal(
+            [&] {
+                QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                                   grid->cellRect(1, 1).center());
+                QCoreApplication::processEvents();
+            },
+            [](QWidget *w) { EXPECT_TRUE(qobject_cast<SaleWindow *>(w)); });
+        EXPECT_TRUE(opened) << grid->objectName().toStdString();
+    }
+}
+
 TEST_F(SaleWindowTest, AProductSaleTakesTheOldestLotsFirst)
 {
     showProduct(product);
