@@ -47,4 +47,17 @@ bool isRecordRow(const Grid &grid, int row)
     return listHasRecords(grid) && row > 0 && row < grid.RowGetCount() - 1;
 }
 
+QString listSearchPattern(const QString &searchText)
+{
+    QString pattern = searchText;
+    pattern.replace(u' ', u'%');
+    return u'%' + pattern + u'%';
+}
+
+QString listDateText(const QString &dateTimeText)
+{
+    const qsizetype blank = dateTimeText.indexOf(u' ');
+    return blank < 0 ? dateTimeText : dateTimeText.left(blank);
+}
+
 } // namespace mireva

@@ -34,4 +34,12 @@ bool listHasRecords(const Grid &grid);
 // in a list that holds data.
 bool isRecordRow(const Grid &grid, int row);
 
+// The search pattern of the lists' keyword boxes: every blank of the text becomes "%", with "%"
+// before and after, so the words match in order with anything between them: "红 笔" -> "%红%笔%".
+QString listSearchPattern(const QString &searchText);
+
+// The date part of a date-time text as the lists show it: the text before its first blank, or
+// the whole text.
+QString listDateText(const QString &dateTimeText);
+
 } // namespace mireva

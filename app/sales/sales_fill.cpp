@@ -62,9 +62,9 @@ SalesTotals fillSalesGrid(Grid &grid, db::RecordSet &records)
             grid.CellSetTextColor(row, kSalesColDebt, kRed);
             totals.debt += debt;
         }
-        grid.CellSetValue(row, kSalesColSaleDate, lotDateText(records.text(kSalesColSaleDate)));
+        grid.CellSetValue(row, kSalesColSaleDate, listDateText(records.text(kSalesColSaleDate)));
         grid.CellSetValue(row, kSalesColPurchaseDate,
-                          lotDateText(records.text(kSalesColPurchaseDate)));
+                          listDateText(records.text(kSalesColPurchaseDate)));
 
         const double quantity = records.number(kSalesColQuantity);
         const double amount = records.number(kSalesColAmount);

@@ -1,4 +1,5 @@
 #include "sales/sales_query.h"
+#include "lists/list_cells.h"
 
 #include "db/connection.h"
 #include "stock/stock_queries.h"
@@ -20,7 +21,7 @@ SqlStatement salesListQuery(const SalesFilter &filter)
     else if (filter.debtFilter == kDebtOwed)
         st.sql += QStringLiteral(" AND 欠款 <> 0");
     if (filter.searching && !filter.searchText.isEmpty()) {
-        const QString pattern = stockSearchPattern(filter.searchText);
+        const QString pattern = listSearchPattern(filter.searchText);
         st.sql += QStringLiteral(" AND (编码 LIKE ? OR 名称 LIKE ? OR 单位 LIKE ? OR 客户 LIKE ? "
                                  "OR 备注 LIKE ?)");
         for (int i = 0; i < 5; ++i)

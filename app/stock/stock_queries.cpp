@@ -1,4 +1,5 @@
 #include "stock/stock_queries.h"
+#include "lists/list_cells.h"
 
 #include "db/pinyin_order.h"
 
@@ -38,13 +39,6 @@ QString pinyinOrderOfProducts()
 
 } // namespace
 
-QString stockSearchPattern(const QString &searchText)
-{
-    QString pattern = searchText;
-    pattern.replace(u' ', u'%');
-    return u'%' + pattern + u'%';
-}
-
 QStringList queryDistinctStockValues(db::Connection &connection, StockColumn column)
 {
     const QString name = columnName(column);
@@ -66,7 +60,7 @@ StockStatement productsStatement(const QString &searchText, const QString &categ
     QList<db::Value> params;
     if (!searchText.isEmpty()) {
         sql += QStringLiteral(" AND (编码 LIKE ? OR 名称 LIKE ?)");
-        const QString pattern = stockSearchPattern(searchText);
+        const QString pattern = listSearchPattern(searchText);
         params << pattern << pattern;
     }
     if (category != kAllProducts) {
@@ -165,7 +159,7 @@ LotRowData lotFromRecord(const db::RecordSet &record)
 
 QString lotDateTextOf(const db::RecordSet &record)
 {
-    return lotDateText(record.text(kPurchaseDate));
+    return listDateText(record.text(kPurchaseDate));
 }
 
 db::RecordSet queryProductsOfCategory(db::Connection &connection, const QString &category)
@@ -184,12 +178,6 @@ db::RecordSet queryOldestLotByNameAndUnit(db::Connection &connection,
                                 QStringLiteral(" FROM 库存 WHERE 名称 IS ? AND 单位 IS ? ORDER BY "
                                                "进货日期, ID LIMIT 1"),
                             {keyFieldValue(name), keyFieldValue(unit)});
-}
-
-QString lotDateText(const QString &dateTimeText)
-{
-    const qsizetype blank = dateTimeText.indexOf(u' ');
-    return blank < 0 ? dateTimeText : dateTimeText.left(blank);
 }
 
 bool lotHasSales(db::Connection &connection, qint64 lotId)

@@ -14,10 +14,6 @@ namespace mireva {
 // The SQL of the stock lists, on any connection to an account set. Every text from the user is a
 // bound parameter.
 
-// The search pattern: every blank of the text becomes "%", with "%" before and after, so the
-// words match in order with anything between them: "红 笔" -> "%红%笔%".
-QString stockSearchPattern(const QString &searchText);
-
 // The columns of the stock table whose distinct values the lists offer.
 enum class StockColumn { Category, Name, Unit, Supplier };
 
@@ -55,8 +51,6 @@ db::RecordSet queryOldestLotByNameAndUnit(db::Connection &connection,
                                           const std::optional<QString> &name,
                                           const std::optional<QString> &unit);
 
-// The date part of a date-time text: the text before its first blank, or the whole text.
-QString lotDateText(const QString &dateTimeText);
 // The date part of 进货日期 of the current record of a lot query.
 QString lotDateTextOf(const db::RecordSet &record);
 

@@ -1,3 +1,4 @@
+#include "lists/list_cells.h"
 #include "stock_fixture.h"
 
 #include "qt_print.h"
@@ -14,14 +15,14 @@ TEST(StockRules, SearchPatternTurnsBlanksIntoWildcards)
         const char *text, *pattern;
     } cases[] = {{"红笔", "%红笔%"}, {"红 笔", "%红%笔%"}, {" a  b ", "%%a%%b%%"}, {"", "%%"}};
     for (const auto &c : cases)
-        EXPECT_EQ(stockSearchPattern(QString::fromUtf8(c.text)), QString::fromUtf8(c.pattern));
+        EXPECT_EQ(listSearchPattern(QString::fromUtf8(c.text)), QString::fromUtf8(c.pattern));
 }
 
 TEST(StockRules, LotDateIsTheTextBeforeTheFirstBlank)
 {
-    EXPECT_EQ(lotDateText("2012-03-05 09:30:00"), QStringLiteral("2012-03-05"));
-    EXPECT_EQ(lotDateText("2012-03-05"), QStringLiteral("2012-03-05"));
-    EXPECT_EQ(lotDateText(""), QString());
+    EXPECT_EQ(listDateText("2012-03-05 09:30:00"), QStringLiteral("2012-03-05"));
+    EXPECT_EQ(listDateText("2012-03-05"), QStringLiteral("2012-03-05"));
+    EXPECT_EQ(listDateText(""), QString());
 }
 
 TEST(StockRules, PriceTextHasTwoDecimalsUnlessThatChangesThePrice)
