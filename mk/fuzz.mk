@@ -21,6 +21,9 @@ fuzz:
 	rm -rf $(FUZZ_DIR)/fuzz-seeds
 	mkdir -p $(FUZZ_DIR)/fuzz-seeds $(FUZZ_DIR)/fuzz-corpus
 	$(FUZZ_DIR)/tests/fuzz/griddoc_fuzz_seeds $(FUZZ_DIR)/fuzz-seeds
-	$(FUZZ_DIR)/tests/fuzz/griddoc_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	@echo "Fuzzing the grid document reader for $(FUZZ_SECONDS) s (log: $(FUZZ_DIR)/fuzz.log)"
+	@$(FUZZ_DIR)/tests/fuzz/griddoc_fuzz -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
 	    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/ \
-	    $(FUZZ_FLAGS) $(FUZZ_DIR)/fuzz-corpus $(FUZZ_DIR)/fuzz-seeds
+	    $(FUZZ_FLAGS) $(FUZZ_DIR)/fuzz-corpus $(FUZZ_DIR)/fuzz-seeds \
+	    > $(FUZZ_DIR)/fuzz.log 2>&1 || { tail -n 60 $(FUZZ_DIR)/fuzz.log; exit 1; }
+	@grep -E '^(Done|stat::number_of_executed_units)' $(FUZZ_DIR)/fuzz.log || true

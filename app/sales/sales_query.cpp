@@ -1,8 +1,7 @@
 #include "sales/sales_query.h"
-#include "lists/list_cells.h"
 
 #include "db/connection.h"
-#include "stock/stock_queries.h"
+#include "lists/list_cells.h"
 
 namespace mireva {
 

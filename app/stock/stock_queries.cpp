@@ -1,7 +1,7 @@
 #include "stock/stock_queries.h"
-#include "lists/list_cells.h"
 
 #include "db/pinyin_order.h"
+#include "lists/list_cells.h"
 
 namespace mireva {
 

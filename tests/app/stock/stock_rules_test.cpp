@@ -1,6 +1,6 @@
-#include "lists/list_cells.h"
 #include "stock_fixture.h"
 
+#include "lists/list_cells.h"
 #include "qt_print.h"
 #include "stock/lot_figures.h"
 #include "stock/stock_info.h"
