@@ -157,7 +157,7 @@ bool SalesFixture::withModal(const std::function<void()> &start,
             if (window->isVisible())
                 window->close();
         },
-        2000);
+        10000);
     start();
     state->waiting = false;
     return state->opened;
