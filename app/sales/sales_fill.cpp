@@ -59,7 +59,6 @@ SalesTotals fillSalesGrid(Grid &grid, db::RecordSet &records)
         const double debt = records.number(kSalesColDebt);
         if (isShownDebt(debt)) {
             setAmountCell(grid, row, kSalesColDebt, debt);
-            grid.CellSetTextColor(row, kSalesColDebt, kRed);
             totals.debt += debt;
         }
         grid.CellSetValue(row, kSalesColSaleDate, listDateText(records.text(kSalesColSaleDate)));
@@ -72,6 +71,9 @@ SalesTotals fillSalesGrid(Grid &grid, db::RecordSet &records)
             colourAmounts(grid, row, kRed);
         if (std::abs(amount) <= kNumberTolerance)
             colourAmounts(grid, row, kOlive);
+        // A shown debt is red over the row's colour.
+        if (isShownDebt(debt))
+            grid.CellSetTextColor(row, kSalesColDebt, kRed);
         totals.quantity += quantity;
         totals.amount += amount;
         totals.profit += records.number(kSalesColProfit);

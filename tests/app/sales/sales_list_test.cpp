@@ -205,6 +205,16 @@ TEST_F(SalesListTest, NegativeQuantitiesAreRedAndZeroAmountsOlive)
     EXPECT_NE(colour(2, 6), red) << "only the amounts";
 }
 
+TEST_F(SalesListTest, AShownDebtStaysRedOnAZeroAmountRow)
+{
+    // A zero-amount sale whose amount owed was set afterwards in the edit window.
+    addSaleRow({.number = "201210150003", .price = 0, .quantity = 1, .debt = 30});
+    chooseTab(kSalesAll);
+    const auto colour = [&](int row, int col) { return grid().model().style(row, col).textColor; };
+    EXPECT_EQ(colour(1, 9), qRgb(0xFF, 0, 0));
+    EXPECT_EQ(colour(1, 8), qRgb(0x80, 0x80, 0));
+}
+
 TEST_F(SalesListTest, AnEmptyResultKeepsTheCaptionAndTotalsRows)
 {
     ui().标签_明细_分类->setText(QStringLiteral("没有的类别"));
