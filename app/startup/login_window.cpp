@@ -48,9 +48,6 @@ LoginWindow::LoginWindow(LoginHost *host, QWidget *parent)
             [this] { m_ui->编辑框_密码->setFocus(); });
     // The page counts as used once the user follows one of its links.
     connect(m_ui->超文本浏览框1, &HtmlView::linkClicked, this, &LoginWindow::webViewEvent);
-    // The page covers the picture only once it has arrived.
-    connect(m_ui->超文本浏览框1, &HtmlView::loadFinished, this,
-            [this](bool ok) { m_ui->超文本浏览框1->setVisible(ok); });
 }
 
 LoginWindow::~LoginWindow()
@@ -101,8 +98,10 @@ void LoginWindow::loginTimerTick()
     m_timer.stop();
     m_ui->按钮_登录->setEnabled(true);
     m_ui->状态条1->showMessage(QStringLiteral("请登录！"));
-    if (loginWebViewVisible(loginState().loginCounter, QDateTime::currentDateTime()))
+    if (loginWebViewVisible(loginState().loginCounter, QDateTime::currentDateTime())) {
+        m_ui->超文本浏览框1->setVisible(true);
         m_ui->超文本浏览框1->load(settings().loginPageUrl);
+    }
 }
 
 void LoginWindow::login()

@@ -7,6 +7,7 @@
 #include "startup/program_state.h"
 #include "startup/settings.h"
 #include "temp_program_folder.h"
+#include "ui/html_view.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_login_window.h"
 #include "users/password_cipher.h"
@@ -233,6 +234,19 @@ TEST_F(LoginWindowTest, TimerEnablesLoginOnceAndEnterWorksBeforeIt)
     EXPECT_EQ(w->ui()->状态条1->currentMessage(), "请登录！");
     EXPECT_EQ(w->ui()->超文本浏览框1->address(), settings().loginPageUrl)
         << "long past the 90 days the page is fetched";
+}
+
+TEST_F(LoginWindowTest, TimerShowsTheWebViewWhetherOrNotThePageArrives)
+{
+    makeUsers(kShopUsers);
+    writeCounter(folder.filePath("config.ini"), "b1", 31, "QJTV");
+    auto w = open();
+    HtmlView *view = w->ui()->超文本浏览框1;
+    EXPECT_TRUE(view->isHidden()) << "hidden until the timer";
+    w->loginTimerTick();
+    EXPECT_FALSE(view->isHidden());
+    emit view->loadFinished(false);
+    EXPECT_FALSE(view->isHidden()) << "a page that cannot be fetched leaves the view shown";
 }
 
 TEST_F(LoginWindowTest, WebViewCounterGrowsByOnePerRun)
