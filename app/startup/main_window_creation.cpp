@@ -88,6 +88,8 @@ void runMainWindowCreation(MainWindow &window)
     writeCaptions(*lots,
                   {u"进货日期", u"名称", u"进货量", u"销售量", u"库存量", u"供货商", u"备注"});
     lots->GridSetDefSelBorderColor(kGridMarkColor);
+    writeCaptions(*ui.表格_隐藏,
+                  {u"ID", u"进货价", u"进货金额", u"销售价", u"销售金额", u"库存金额"});
 
     sales->GridSetDefSelBorderColor(kGridMarkColor);
     writeCaptions(*sales, {u"ID", u"销售单号", u"编码", u"名称", u"单位", u"进货价", u"销售价",

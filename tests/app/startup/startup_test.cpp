@@ -103,6 +103,10 @@ TEST_F(StartupTest, LoginOpensTheAccountSetAndLabelsTheLists)
     EXPECT_EQ(ui.表格_销售明细->CellGetValue(0, 0), "ID");
     EXPECT_EQ(ui.表格_销售明细->CellGetValue(0, 16), "库存ID");
     EXPECT_EQ(ui.表格_销售明细->ColumnGetWidth(0), 0) << "the ID column is hidden";
+    QStringList hidden;
+    for (int col = 0; col < 6; ++col)
+        hidden << ui.表格_隐藏->CellGetValue(0, col);
+    EXPECT_EQ(hidden, QStringList({"ID", "进货价", "进货金额", "销售价", "销售金额", "库存金额"}));
     EXPECT_EQ(ui.库存明细_组合框_欠款->currentIndex(), 0);
     EXPECT_FLOAT_EQ(programState().stockProportions[1], 0.40402195f);
     EXPECT_FLOAT_EQ(programState().lotProportions[0], 0.14076783f);
