@@ -13,9 +13,11 @@ ProductPickerWindow::ProductPickerWindow(PickHandler onPick, QWidget *parent)
     : Window(parent), m_ui(std::make_unique<Ui::ProductPickerWindow>()), m_onPick(std::move(onPick))
 {
     m_ui->setupUi(this);
-    connect(m_ui->列表框_类别, &QListWidget::currentRowChanged, this,
+    // Selection, not the current row: a list that gets the focus by keyboard makes its first item
+    // current without anyone choosing it.
+    connect(m_ui->列表框_类别, &QListWidget::itemSelectionChanged, this,
             &ProductPickerWindow::ListProductsOfCategory);
-    connect(m_ui->列表框_名称, &QListWidget::currentRowChanged, this,
+    connect(m_ui->列表框_名称, &QListWidget::itemSelectionChanged, this,
             &ProductPickerWindow::PickProduct);
 }
 
@@ -29,10 +31,10 @@ void ProductPickerWindow::onCreated()
 
 void ProductPickerWindow::ListProductsOfCategory()
 {
-    const QListWidgetItem *chosen = m_ui->列表框_类别->currentItem();
-    if (!chosen)
+    const QList<QListWidgetItem *> chosen = m_ui->列表框_类别->selectedItems();
+    if (chosen.isEmpty())
         return;
-    db::RecordSet rows = queryProductsOfCategory(m_connection, chosen->text());
+    db::RecordSet rows = queryProductsOfCategory(m_connection, chosen.first()->text());
     const QSignalBlocker blocker(m_ui->列表框_名称);
     m_ui->列表框_名称->clear();
     m_ui->列表框_名称1->clear();
@@ -54,7 +56,10 @@ void ProductPickerWindow::ListProductsOfCategory()
 
 void ProductPickerWindow::PickProduct()
 {
-    const int i = m_ui->列表框_名称->currentRow();
+    const QList<QListWidgetItem *> chosen = m_ui->列表框_名称->selectedItems();
+    if (chosen.isEmpty())
+        return;
+    const int i = m_ui->列表框_名称->row(chosen.first());
     if (i < 0 || i >= int(m_products.size()))
         return;
     const ProductRowKey &key = m_products[std::size_t(i)];

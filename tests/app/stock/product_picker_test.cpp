@@ -128,3 +128,19 @@ TEST_F(PickerTest, ThePickerFillsTheStockWindowAndItsMarksTurnWhite)
             << input->objectName().toStdString();
     EXPECT_EQ(ui.进货量->palette().color(QPalette::Base), QColor(rgbFromWindowsColor(0x0000FF)));
 }
+
+TEST_F(PickerTest, MovingTheFocusByKeyboardPicksNothing)
+{
+    Ui::ProductPickerWindow &ui = *picker->ui();
+    picker->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(picker.get()));
+    ui.列表框_类别->setFocus(Qt::TabFocusReason);
+    chooseCategory("文具");
+    ui.列表框_名称->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(picks.isEmpty()) << "focus alone is no choice";
+    EXPECT_TRUE(picker->isVisible());
+    QTest::mouseClick(ui.列表框_名称->viewport(), Qt::LeftButton, {},
+                      ui.列表框_名称->visualItemRect(ui.列表框_名称->item(1)).center());
+    ASSERT_EQ(picks.size(), 1) << "a click on an item picks it";
+    EXPECT_EQ(picks.first().code, QStringLiteral("P02"));
+}
