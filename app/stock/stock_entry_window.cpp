@@ -17,7 +17,6 @@
 #include "ui_main_window.h"
 #include "ui_stock_entry_window.h"
 
-#include <QCompleter>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRegularExpressionValidator>
@@ -54,11 +53,10 @@ StockEntryWindow::StockEntryWindow(MainWindow &main, QWidget *parent)
     setValidator(ui.销售价, R"(\d*\.?\d*)");
     setValidator(ui.进货量, R"(\d*)");
     setValidator(ui.ID, R"(\d*)");
-    for (QComboBox *box : {ui.类别, ui.名称, ui.单位, ui.供货商}) {
-        // Texts are kept as typed: no completion that changes their letter case.
-        if (box->completer())
-            box->completer()->setCaseSensitivity(Qt::CaseSensitive);
-    }
+    // Texts are kept as typed: the remembered values are drop-down items only, with no inline
+    // completion that would lengthen a typed prefix or change its letter case.
+    for (QComboBox *box : {ui.类别, ui.名称, ui.单位, ui.供货商})
+        box->setCompleter(nullptr);
     for (QComboBox *box : {ui.类别, ui.名称, ui.单位})
         watchRequired(box);
     for (QLineEdit *box : {ui.编码, ui.进货价, ui.进货量, ui.销售价})

@@ -251,6 +251,23 @@ TEST_F(StockEntryTest, InputKindsAndLengths)
     EXPECT_EQ(ui.进货价->echoMode(), QLineEdit::Normal);
 }
 
+TEST_F(StockEntryTest, TypedTextIsKeptWhenItBeginsARememberedValue)
+{
+    // Remembered values that begin with the texts typed below.
+    addLot({"O1", "Office", "Ordner", "Ost", 1.0, 1.0, 1.0, 0.0, "2012-01-01 00:00:00", "OstWerk",
+            ""});
+    auto window = openWindow("添加");
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Ui::StockEntryWindow &ui = *window->ui();
+    for (QComboBox *box : {ui.类别, ui.名称, ui.单位, ui.供货商}) {
+        box->setFocus();
+        QTest::keyClicks(box->lineEdit(), "O");
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(box->currentText(), QStringLiteral("O")) << box->objectName().toStdString();
+    }
+}
+
 TEST_F(StockEntryTest, OrdinaryUserSeesThePurchasePriceMaskedAndCannotEditIt)
 {
     loginState().userGroup = QStringLiteral("普通用户");
