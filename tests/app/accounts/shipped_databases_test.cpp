@@ -20,13 +20,6 @@ namespace {
 using test::Row;
 using test::SqliteReader;
 
-const QString kProgramDir = QStringLiteral(MIREVA_TEST_PROGRAM_DIR);
-
-QString demoPath()
-{
-    return kProgramDir + u'/' + kDemoAccountSetFileName.toString();
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -41,23 +34,52 @@ bool runTool(const QString &tool, const QStringList &arguments)
            process.exitCode() == 0;
 }
 
-// Rebuilding gives the same bytes: the template equals what the program carries, the demo set
-// and the user database equal the files of the program folder.
+// The databases as the build tools write them, made once into a folder of the test's own: the
+// copies in the program folder change as soon as someone logs in or sells.
+const QString &freshDatabases()
+{
+    static QTemporaryDir folder;
+    static const bool made = [] {
+        const QString templatePath = folder.filePath(QStringLiteral("template.mdb"));
+        return runTool(QStringLiteral(MIREVA_TEST_MAKE_TEMPLATE),
+                       {QStringLiteral(MIREVA_TEST_TEMPLATE_SQL), templatePath}) &&
+               runTool(QStringLiteral(MIREVA_TEST_MAKE_DEMO),
+                       {templatePath, folder.filePath(kDemoAccountSetFileName.toString())}) &&
+               runTool(QStringLiteral(MIREVA_TEST_MAKE_USERS),
+                       {QStringLiteral(MIREVA_TEST_USERS_SQL),
+                        folder.filePath(kUserDatabaseFileName.toString())});
+    }();
+    EXPECT_TRUE(made) << "the build tools failed";
+    static const QString path = folder.path();
+    return path;
+}
+
+QString demoPath()
+{
+    return freshDatabases() + u'/' + kDemoAccountSetFileName.toString();
+}
+
+// Rebuilding gives the same bytes: the template equals what the program carries, and two runs of
+// the demo-set and user-database tools write identical files. (The program folder's copies are not
+// compared: logging in and selling change them.)
 TEST(ShippedDatabases, BuildsAreReproducible)
 {
     QTemporaryDir folder;
     const QString templatePath = folder.filePath(QStringLiteral("template.mdb"));
-    const QString demo = folder.filePath(QStringLiteral("demo.mdb"));
-    const QString users = folder.filePath(QStringLiteral("data.mdb"));
     ASSERT_TRUE(runTool(QStringLiteral(MIREVA_TEST_MAKE_TEMPLATE),
                         {QStringLiteral(MIREVA_TEST_TEMPLATE_SQL), templatePath}));
     EXPECT_EQ(fileBytes(templatePath), templateDatabaseBytes());
-    ASSERT_TRUE(runTool(QStringLiteral(MIREVA_TEST_MAKE_DEMO), {templatePath, demo}));
-    EXPECT_EQ(fileBytes(demo), fileBytes(demoPath()));
-    ASSERT_TRUE(runTool(QStringLiteral(MIREVA_TEST_MAKE_USERS),
-                        {QStringLiteral(MIREVA_TEST_USERS_SQL), users}));
-    EXPECT_EQ(fileBytes(users), fileBytes(kProgramDir + QStringLiteral("/data.mdb")));
-    EXPECT_FALSE(QFile::exists(demo + QStringLiteral(".tmp")));
+    for (const char *run : {"1", "2"}) {
+        const QString suffix = QString::fromLatin1(run);
+        ASSERT_TRUE(runTool(QStringLiteral(MIREVA_TEST_MAKE_DEMO),
+                            {templatePath, folder.filePath("demo" + suffix + ".mdb")}));
+        ASSERT_TRUE(runTool(
+            QStringLiteral(MIREVA_TEST_MAKE_USERS),
+            {QStringLiteral(MIREVA_TEST_USERS_SQL), folder.filePath("data" + suffix + ".mdb")}));
+    }
+    EXPECT_EQ(fileBytes(folder.filePath("demo1.mdb")), fileBytes(folder.filePath("demo2.mdb")));
+    EXPECT_EQ(fileBytes(folder.filePath("data1.mdb")), fileBytes(folder.filePath("data2.mdb")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("demo1.mdb.tmp")));
 }
 
 TEST(ShippedDatabases, ToolFailureLeavesNoFile)
@@ -72,7 +94,7 @@ TEST(ShippedDatabases, ToolFailureLeavesNoFile)
 
 TEST(ShippedDatabases, UserDatabaseHoldsTheAdministrator)
 {
-    SqliteReader db(kProgramDir + QStringLiteral("/data.mdb"));
+    SqliteReader db(freshDatabases() + QStringLiteral("/data.mdb"));
     const auto rows = db.query(QStringLiteral("SELECT 用户名, 密码, 用户组, 登录时间 FROM 用户"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0][0].toString(), QStringLiteral("超级管理员"));

@@ -91,7 +91,7 @@ TEST_F(SaleWindowTest, AProductSaleTakesTheOldestLotsFirst)
         EXPECT_EQ(ui.编辑框_销售数量->text(), QStringLiteral("1"));
         EXPECT_EQ(ui.销售日期->date(), QDate(2012, 10, 15)) << "the operation date";
         EXPECT_EQ(ui.标签_销售单号->text(), today + "0001");
-        EXPECT_EQ(QApplication::focusWidget(), ui.编辑框_销售价);
+        EXPECT_EQ(w.focusWidget(), ui.编辑框_销售价);
         type(ui.编辑框_销售价, "20");
         type(ui.编辑框_销售数量, "5");
         EXPECT_EQ(ui.编辑框_销售金额->text(), QStringLiteral("100"));
@@ -190,7 +190,7 @@ TEST_F(SaleWindowTest, RefusalsWriteNothing)
             type(ui.编辑框_销售数量, c.quantity);
             ui.按钮_销售确认->click();
             EXPECT_TRUE(w.isVisible()) << "the window stays open";
-            EXPECT_EQ(QApplication::focusWidget(), ui.编辑框_销售数量);
+            EXPECT_EQ(w.focusWidget(), ui.编辑框_销售数量);
         }));
         EXPECT_EQ(dialogs.messages(), QStringList{c.message});
     }
@@ -266,10 +266,10 @@ TEST_F(SaleWindowTest, EnterMovesThroughPriceQuantityAndConfirm)
     showProduct(product);
     ASSERT_TRUE(sell(StartSaleFromProduct, [&](SaleWindow &w, Ui::SaleWindow &ui) {
         QTest::keyClick(ui.编辑框_销售价, Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), ui.编辑框_销售数量);
+        EXPECT_EQ(w.focusWidget(), ui.编辑框_销售数量);
         EXPECT_EQ(ui.编辑框_销售数量->selectedText(), QStringLiteral("1"));
         QTest::keyClick(ui.编辑框_销售数量, Qt::Key_Return);
-        EXPECT_EQ(QApplication::focusWidget(), ui.按钮_销售确认);
+        EXPECT_EQ(w.focusWidget(), ui.按钮_销售确认);
         QTest::keyClick(ui.按钮_销售确认, Qt::Key_Return);
         EXPECT_FALSE(w.isVisible());
     }));
