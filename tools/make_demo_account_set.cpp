@@ -1,13 +1,16 @@
 // Builds the demo account set: a copy of the template with a small shop's year 2011.
 // Usage: mireva_make_demo <template.mdb> <output.mdb>
 //
-// Lots are bought, then sold by the program's sale rules: a product sale takes the product's lots
-// oldest first, each lot used gets one sales row, the sale's last row carries the amount owed and
-// every other row -1 (or 0 without debt), and each lot's sold and stock figures follow its rows.
+// Lots are bought, then sold through the program's own sale allocation and sales numbers: a
+// product sale takes the product's lots oldest first, each lot used gets one sales row, and the
+// amount owed follows the program's convention.
 
+#include "sales/sale_allocation.h"
+#include "sales/sales_number.h"
 #include "sqlite_file.h"
 
-#include <cmath>
+#include <QDate>
+
 #include <iostream>
 #include <map>
 #include <stdexcept>
@@ -16,7 +19,6 @@ namespace {
 
 using mireva::tools::SqliteFile;
 
-constexpr double kTolerance = 1e-07;
 const std::string kUser = "超级管理员";
 
 struct Lot {
@@ -78,18 +80,25 @@ std::string stored(const std::string &date)
     return date + " 00:00:00";
 }
 
-// YYYYMMDD of the date followed by the day's running number.
-std::string salesNumber(const std::string &date, std::map<std::string, int> &perDay)
+// The next sales number of the sale's day, by the program's rule.
+std::string salesNumber(const std::string &date, std::map<std::string, QString> &largestPerDay)
 {
-    const std::string prefix = date.substr(0, 4) + date.substr(5, 2) + date.substr(8, 2);
-    const std::string running = "000" + std::to_string(++perDay[prefix]);
-    return prefix + running.substr(running.size() - 4);
+    const QString prefix =
+        mireva::SalesDatePrefix(QDate::fromString(QString::fromStdString(date), Qt::ISODate));
+    QString &largest = largestPerDay[prefix.toStdString()];
+    const std::optional<QString> running = mireva::nextRunningNumber(largest);
+    if (!running)
+        throw std::logic_error("too many demo sales on " + date);
+    largest = *running;
+    return (prefix + *running).toStdString();
 }
 
+// Sells by the program's own allocation: the rows it plans are written, and each lot takes the
+// figures of its planned update.
 std::vector<SaleRow> applySales(std::vector<Lot> &lots, const std::vector<Sale> &sales)
 {
     std::vector<SaleRow> rows;
-    std::map<std::string, int> perDay;
+    std::map<std::string, QString> largestPerDay;
     for (const Sale &sale : sales) {
         std::vector<int> visit;
         if (sale.lot >= 0) {
@@ -97,33 +106,30 @@ std::vector<SaleRow> applySales(std::vector<Lot> &lots, const std::vector<Sale> 
         } else {
             // The lots are listed in purchase order, so this is oldest first.
             for (int i = 0; i < static_cast<int>(lots.size()); ++i)
-                if (lots[i].code == sale.code && lots[i].stock > kTolerance)
+                if (lots[i].code == sale.code)
                     visit.push_back(i);
         }
-        const std::string number = salesNumber(sale.date, perDay);
-        const double marker = sale.owed > kTolerance ? -1 : 0;
-        double q = sale.quantity;
+        QList<mireva::StoredLot> stored;
         for (const int index : visit) {
-            Lot &lot = lots[index];
-            const double s = lot.stock;
-            const bool usedUp = q - s > kTolerance;
-            rows.push_back({index, usedUp ? s : q, sale.price, usedUp ? marker : sale.owed,
-                            sale.date, sale.customer, sale.remark, number});
-            if (q <= std::trunc(s)) {
-                lot.sold += q;
-                lot.soldAmount += q * sale.price;
-                lot.stock = s - q;
-            } else {
-                lot.sold += s;
-                lot.soldAmount += s * sale.price;
-                lot.stock = 0;
-            }
-            q -= std::trunc(s);
-            if (q <= 0)
-                break;
+            const Lot &lot = lots[index];
+            stored.append({index + 1, lot.purchasePrice, lot.sold, lot.soldAmount, lot.stock});
         }
-        if (q > 0)
+        const mireva::SaleAllocation plan =
+            mireva::allocateSale(stored, sale.quantity, sale.price, sale.owed);
+        const std::string number = salesNumber(sale.date, largestPerDay);
+        if (!plan.covered)
             throw std::logic_error("demo sale " + number + " exceeds the stock");
+        for (qsizetype k = 0; k < plan.rows.size(); ++k) {
+            const mireva::SaleRowPlan &row = plan.rows[k];
+            const mireva::LotUpdatePlan &update = plan.updates[k];
+            const int index = visit[row.lot];
+            rows.push_back({index, row.quantity, sale.price, row.debt, sale.date, sale.customer,
+                            sale.remark, number});
+            Lot &lot = lots[index];
+            lot.sold = update.soldQuantity;
+            lot.soldAmount = update.saleAmount;
+            lot.stock = update.stockQuantity;
+        }
     }
     return rows;
 }
