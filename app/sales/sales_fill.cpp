@@ -4,6 +4,7 @@
 #include "db/record_set.h"
 #include "grid/grid.h"
 #include "lists/list_cells.h"
+#include "lists/record_row_data.h"
 #include "sales/sale_debt.h"
 #include "sales/sales_query.h"
 #include "stock/stock_queries.h"
@@ -105,12 +106,7 @@ SalesTotals fillSalesGrid(Grid &grid, db::RecordSet &records)
 
 std::optional<SaleRowData> saleRowData(const Grid &grid, int row)
 {
-    if (!isRecordRow(grid, row))
-        return std::nullopt;
-    const QVariant data = grid.RowGetData(row);
-    if (data.metaType() != QMetaType::fromType<SaleRowData>())
-        return std::nullopt;
-    return data.value<SaleRowData>();
+    return recordRowData<SaleRowData>(grid, row);
 }
 
 } // namespace mireva

@@ -2,7 +2,7 @@
 
 #include "db/value.h"
 #include "grid/grid.h"
-#include "lists/list_cells.h"
+#include "lists/record_row_data.h"
 
 #include <QDate>
 #include <QList>
@@ -80,12 +80,7 @@ namespace mireva {
 // totals, -1, a list without data).
 inline std::optional<ProductRowData> productRowData(const Grid &grid, int row)
 {
-    if (!isRecordRow(grid, row))
-        return std::nullopt;
-    const QVariant data = grid.RowGetData(row);
-    if (data.metaType() != QMetaType::fromType<ProductRowData>())
-        return std::nullopt;
-    return data.value<ProductRowData>();
+    return recordRowData<ProductRowData>(grid, row);
 }
 
 inline std::optional<ProductRowKey> productRowKey(const Grid &grid, int row)
@@ -98,12 +93,7 @@ inline std::optional<ProductRowKey> productRowKey(const Grid &grid, int row)
 // The data of a lot row of 表格_库存明细; nullopt when the row is not a lot row.
 inline std::optional<LotRowData> lotRowData(const Grid &grid, int row)
 {
-    if (!isRecordRow(grid, row))
-        return std::nullopt;
-    const QVariant data = grid.RowGetData(row);
-    if (data.metaType() != QMetaType::fromType<LotRowData>())
-        return std::nullopt;
-    return data.value<LotRowData>();
+    return recordRowData<LotRowData>(grid, row);
 }
 
 } // namespace mireva
