@@ -1,7 +1,5 @@
 #include "sqlite_file.h"
 
-#include <sqlite3.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,65 +10,48 @@ namespace mireva::tools {
 
 namespace {
 
-[[noreturn]] void fail(sqlite3 *db, const std::string &what)
+db::Value toValue(const SqlValue &value)
 {
-    throw std::runtime_error(what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+    if (const auto *i = std::get_if<std::int64_t>(&value))
+        return db::Value(qint64(*i));
+    if (const auto *d = std::get_if<double>(&value))
+        return db::Value(*d);
+    if (const auto *s = std::get_if<std::string>(&value))
+        return db::Value(QString::fromStdString(*s));
+    return db::Value();
 }
 
 } // namespace
 
 SqliteFile::SqliteFile(const std::string &path)
+    : connection_(QString::fromStdString(path), db::OpenMode::CreateIfMissing)
 {
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        const std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        sqlite3_close(db_);
-        throw std::runtime_error("cannot open " + path + ": " + message);
-    }
+    if (!connection_.isOpen())
+        throw std::runtime_error("cannot open " + path + ": " +
+                                 connection_.lastError().toStdString());
 }
 
-SqliteFile::~SqliteFile()
-{
-    sqlite3_close(db_);
-}
+SqliteFile::~SqliteFile() = default;
 
 void SqliteFile::exec(const std::string &sql)
 {
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        fail(db_, "script failed");
+    if (!connection_.executeScript(QString::fromStdString(sql)))
+        throw std::runtime_error("script failed: " + connection_.lastError().toStdString());
 }
 
 void SqliteFile::run(const std::string &sql, const std::vector<SqlValue> &params)
 {
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
-        fail(db_, "cannot prepare " + sql);
-    int index = 1;
-    int rc = SQLITE_OK;
-    for (const SqlValue &value : params) {
-        if (const auto *i = std::get_if<std::int64_t>(&value))
-            rc = sqlite3_bind_int64(statement, index, *i);
-        else if (const auto *d = std::get_if<double>(&value))
-            rc = sqlite3_bind_double(statement, index, *d);
-        else if (const auto *s = std::get_if<std::string>(&value))
-            rc = sqlite3_bind_text(statement, index, s->c_str(), static_cast<int>(s->size()),
-                                   SQLITE_TRANSIENT);
-        else
-            rc = sqlite3_bind_null(statement, index);
-        if (rc != SQLITE_OK)
-            break;
-        ++index;
-    }
-    if (rc == SQLITE_OK)
-        rc = sqlite3_step(statement);
-    sqlite3_finalize(statement);
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-        fail(db_, "statement failed: " + sql);
+    QList<db::Value> values;
+    for (const SqlValue &value : params)
+        values.append(toValue(value));
+    if (!connection_.execute(QString::fromStdString(sql), values))
+        throw std::runtime_error("statement failed: " + sql + ": " +
+                                 connection_.lastError().toStdString());
 }
 
 std::int64_t SqliteFile::lastInsertId() const
 {
-    return sqlite3_last_insert_rowid(db_);
+    return connection_.lastInsertId();
 }
 
 void buildDatabaseFile(const std::string &outputPath, const std::string &initialBytes,

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "db/connection.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
-struct sqlite3;
-
 namespace mireva::tools {
 
 using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
 
-// A database file opened for writing. Every failure throws std::runtime_error with SQLite's text.
+// A database file opened for writing through the database layer. Every failure throws
+// std::runtime_error with the database's error text.
 class SqliteFile {
 public:
     explicit SqliteFile(const std::string &path);
@@ -28,7 +29,7 @@ public:
     std::int64_t lastInsertId() const;
 
 private:
-    sqlite3 *db_ = nullptr;
+    db::Connection connection_;
 };
 
 // Builds `outputPath` in a temporary file next to it, which starts as `initialBytes` (empty: a new
