@@ -7,7 +7,7 @@ DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev \
     libsqlite3-dev libssl-dev libxlsxwriter-dev libfreexl-dev libzip-dev \
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
-    fonts-noto-cjk
+    fonts-noto-cjk libreoffice-calc-nogui
 
 .PHONY: all deps configure build run test bench clean
 

@@ -5,6 +5,7 @@
 #include "main/nav_icons.h"
 #include "main/roll_up_bar.h"
 #include "main/tips.h"
+#include "main/window_openers.h"
 #include "sales/sales_list.h"
 #include "startup/program_state.h"
 #include "startup/rights.h"
@@ -70,10 +71,18 @@ void statisticsItemClicked(MainWindow &w, int item)
     if (!checkAdminRights(&w))
         return;
     switch (item) {
-    case 0: // 进销存汇总: the window "汇总统计"
-    case 1: // 月销售统计图表: the window "月销售统计"
-    case 2: // 日销售统计图表: the window "日销售统计"
-    case 3: // 进货入库明细: the window "进货明细"
+    case 0: // 进销存汇总
+        OpenSummaryWindow(w);
+        break;
+    case 1: // 月销售统计图表
+        OpenMonthlyChartWindow(w);
+        break;
+    case 2: // 日销售统计图表
+        OpenDailyChartWindow(w);
+        break;
+    case 3: // 进货入库明细
+        OpenPurchaseDetailWindow(w);
+        break;
     default:
         break;
     }
@@ -82,18 +91,24 @@ void statisticsItemClicked(MainWindow &w, int item)
 void otherItemClicked(MainWindow &w, int item)
 {
     switch (item) {
-    case 0: // 其它收支: the window "其它收支"
+    case 0: // 其它收支
         if (!checkAdminRights(&w))
             return;
+        OpenIncomeListWindow(w);
         break;
-    case 1: // 修改密码: the window "修改密码"
+    case 1: // 修改密码
+        OpenPasswordWindow(w);
         break;
-    case 2: // 用户管理: the window "用户管理"
+    case 2: // 用户管理
         if (!checkAdminRights(&w))
             return;
+        OpenUserWindow(w);
         break;
-    case 3: // 备份/恢复: the window "数据备份/恢复"
-    case 4: // 数据导入: the window "从Excel表格导入库存"
+    case 3: // 备份/恢复
+        OpenBackupWindow(w);
+        break;
+    case 4: // 数据导入
+        OpenImportWindow(w);
         break;
     case 5:
         openLocalFile(QStringLiteral("软件使用说明.mht"));

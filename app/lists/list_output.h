@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+namespace mireva {
+
+class Grid;
+
+// Print preview of a list grid, titled "Mireva进销存 打印预览", with its grid lines. With
+// rowCheck a list without a data row (two rows or fewer) is not shown.
+void printList(Grid &grid, bool rowCheck);
+
+// Saves a list grid as a workbook: a list without a data row does nothing; otherwise a save
+// dialog over parent chooses the file, and a cancelled dialog does nothing. A file that cannot be
+// written gets a message naming it; success says nothing.
+void exportList(QWidget *parent, Grid &grid);
+
+} // namespace mireva
