@@ -38,6 +38,10 @@ LoginWindow::LoginWindow(LoginHost *host, QWidget *parent)
     m_ui->日期框_操作日期->setDate(QDate::currentDate());
     m_ui->状态条1->installEventFilter(this);
     m_ui->图片框1->setPixmap(loginPicture(m_ui->图片框1->size()));
+    // The user name is compared exactly: what was typed stays as typed, and the list holds the
+    // users of the user database only.
+    m_ui->组合框_用户名->setCompleter(nullptr);
+    m_ui->组合框_用户名->setInsertPolicy(QComboBox::NoInsert);
 
     m_timer.setInterval(2000);
     connect(&m_timer, &QTimer::timeout, this, &LoginWindow::loginTimerTick);
@@ -67,7 +71,7 @@ void LoginWindow::onCreated()
     for (bool more = m_users.first(); more; more = m_users.next())
         m_ui->组合框_用户名->addItem(m_users.text(QStringLiteral("用户名")),
                                      m_users.position() + 1);
-    m_ui->组合框_用户名->setCurrentIndex(m_ui->组合框_用户名->count() > 0 ? 0 : -1);
+    m_ui->组合框_用户名->setCurrentIndex(-1);
 
     m_ui->组合框_套账->addItems(listAccountSetFiles(programFolder()));
 

@@ -1,5 +1,6 @@
 #include "startup/main_window_creation.h"
 
+#include "accounts/account_set_check.h"
 #include "grid/grid.h"
 #include "main/main_window.h"
 #include "main/tips.h"
@@ -64,7 +65,7 @@ void runMainWindowCreation(MainWindow &window)
     if (loginState().loggedIn == 0)
         return;
 
-    window.connection().open(loginState().accountSetPath);
+    openAccountSet(window.connection(), loginState().accountSetPath, &window);
 
     Ui::MainWindow &ui = *window.ui;
     Grid *stock = ui.表格_库存;

@@ -6,8 +6,8 @@
 namespace mireva {
 
 // Replaces the file's contents with `bytes`: they are written to a temporary file in the same
-// folder, which is then renamed over the old file, so a failed write leaves the old file intact.
-// False when the folder is missing or the file cannot be written.
+// folder, flushed, and only then renamed over the old file, so a failed write (a full disk, a
+// missing folder) leaves the old file byte for byte and no temporary file. False on any failure.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace mireva

@@ -3,11 +3,18 @@
 #include "document_conversions.h"
 #include "grid.h"
 #include "grid_document.h"
+#include "griddoc/limits.h"
 #include "griddoc/session.h"
 #include "ui/dialogs.h"
 
 #include <QFile>
 #include <QScrollBar>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace mireva {
 
@@ -24,6 +31,33 @@ griddoc::DocumentSession &session()
 std::string localPath(const QString &name)
 {
     return QFile::encodeName(programFilePath(name)).toStdString();
+}
+
+// The bytes of a document file; empty when it is missing, unreadable, too large or not a regular
+// file. A named pipe or a device is opened without waiting and never read.
+std::vector<std::uint8_t> readDocumentFile(const std::string &path)
+{
+    std::vector<std::uint8_t> bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+        std::uint64_t(info.st_size) <= griddoc::kMaxDocumentBytes) {
+        bytes.resize(std::size_t(info.st_size));
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            done += std::size_t(n);
+        }
+        bytes.resize(done); // a file that shrank while read ends early, as a short file does
+    }
+    ::close(fd);
+    return bytes;
 }
 
 // The grid's side of an open or a save. Drawing is switched off by the caller for the whole
@@ -49,10 +83,11 @@ public:
     void redraw() override { m_bodyRead = true; }
     void resetView(int, int) override {}
     void applyTreeColumn(const griddoc::TreeColumn &) override {}
-    void showError(std::string_view text, std::string_view) override
+    void showError(std::string_view text, std::string_view caption) override
     {
         m_errorShown = true;
-        dialogs().message(&m_grid, QString::fromUtf8(text.data(), qsizetype(text.size())));
+        dialogs().errorMessage(&m_grid, QString::fromUtf8(text.data(), qsizetype(text.size())),
+                               QString::fromUtf8(caption.data(), qsizetype(caption.size())));
     }
 
     bool bodyRead() const { return m_bodyRead; }
@@ -65,6 +100,14 @@ private:
     bool m_bodyRead = false;
     bool m_errorShown = false;
 };
+
+// Whether the document's dimensions are within what the reader accepts. A read refused midway
+// may have stored counts it then refused; such a document is never applied.
+bool withinLimits(const griddoc::Document &doc)
+{
+    return doc.rows <= griddoc::kMaxRows && doc.columns <= griddoc::kMaxColumns &&
+           std::uint64_t(doc.rows) * doc.columns <= griddoc::kMaxGridPositions;
+}
 
 } // namespace
 
@@ -100,8 +143,14 @@ int Grid::GridOpenFile(const QString &name, const QString &password)
     // A read that fails midway leaves in the document what it read before; the grid shows
     // that, and stays as it was when nothing was read (a missing file, a foreign header).
     const griddoc::Document before = state.document;
-    const int result = session().open(host, localPath(name), gbkFromText(password));
-    if (host.bodyRead() || !(state.document == before)) {
+    // The file is read here, so that what is not a regular file is refused without blocking:
+    // no bytes fail the read as a missing file does.
+    const std::string path = localPath(name);
+    const std::vector<std::uint8_t> bytes = readDocumentFile(path);
+    const int result = session().openBytes(host, bytes, path, gbkFromText(password));
+    if (!withinLimits(state.document)) {
+        state.document = before;
+    } else if (host.bodyRead() || !(state.document == before)) {
         applyDocument(state.document, *this);
         horizontalScrollBar()->setValue(0);
         verticalScrollBar()->setValue(0);

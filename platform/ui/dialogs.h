@@ -30,6 +30,8 @@ public:
                              const QString &defaultExtension, const QString &suggestedName) = 0;
     // Folder browser; the chosen folder, or "" when cancelled.
     virtual QString browseFolder(QWidget *parent, const QString &title) = 0;
+    // OK box with a title and the error icon.
+    virtual void errorMessage(QWidget *parent, const QString &text, const QString &title) = 0;
 };
 
 // The dialogs in use: the Qt implementation unless another was installed.

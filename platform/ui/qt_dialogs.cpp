@@ -113,4 +113,9 @@ QString QtDialogs::browseFolder(QWidget *parent, const QString &title)
     return dialog.selectedFiles().value(0);
 }
 
+void QtDialogs::errorMessage(QWidget *parent, const QString &text, const QString &title)
+{
+    showBox(parent, QMessageBox::Critical, title, text, {{QMessageBox::Ok, u"确定"}});
+}
+
 } // namespace mireva

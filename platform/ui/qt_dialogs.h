@@ -17,6 +17,7 @@ public:
     QString saveFile(QWidget *parent, const QString &title, const QString &filter,
                      const QString &defaultExtension, const QString &suggestedName) override;
     QString browseFolder(QWidget *parent, const QString &title) override;
+    void errorMessage(QWidget *parent, const QString &text, const QString &title) override;
 };
 
 } // namespace mireva

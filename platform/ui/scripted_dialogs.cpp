@@ -23,6 +23,8 @@ const char *kindName(DialogKind kind)
         return "save-file dialog";
     case DialogKind::BrowseFolder:
         return "folder browser";
+    case DialogKind::ErrorMessage:
+        return "error message";
     }
     return "dialog";
 }
@@ -66,7 +68,7 @@ QStringList ScriptedDialogs::messages() const
 {
     QStringList result;
     for (const DialogCall &call : m_calls)
-        if (call.kind == DialogKind::Message)
+        if (call.kind == DialogKind::Message || call.kind == DialogKind::ErrorMessage)
             result << call.text;
     return result;
 }
@@ -164,6 +166,11 @@ QString ScriptedDialogs::browseFolder(QWidget *, const QString &title)
 {
     const qsizetype i = record({DialogKind::BrowseFolder, QString(), title, QString(), QString()});
     return take(m_folders, i).value_or(QString());
+}
+
+void ScriptedDialogs::errorMessage(QWidget *, const QString &text, const QString &title)
+{
+    record({DialogKind::ErrorMessage, text, title, QString(), QString()});
 }
 
 } // namespace mireva

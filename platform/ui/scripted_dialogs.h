@@ -11,13 +11,22 @@
 
 namespace mireva {
 
-enum class DialogKind { Message, OkCancel, YesNo, Input, OpenFile, SaveFile, BrowseFolder };
+enum class DialogKind {
+    Message,
+    OkCancel,
+    YesNo,
+    Input,
+    OpenFile,
+    SaveFile,
+    BrowseFolder,
+    ErrorMessage, // an OK box with a title and the error icon
+};
 
 // One call made to the dialogs, in the order of the calls.
 struct DialogCall {
     DialogKind kind;
     QString text;            // message, question or prompt; the filter for file dialogs
-    QString title;           // "系统提示" for OK/Cancel
+    QString title;           // "系统提示" for OK/Cancel; the caption of an error message
     QString detail;          // initial text of an input box, suggested name of a save dialog
     QString extension;       // default extension of a file dialog
     bool unexpected = false; // asked with no answer queued
@@ -48,7 +57,7 @@ public:
     void setCallHook(CallHook hook) { m_hook = std::move(hook); }
 
     const QList<DialogCall> &calls() const { return m_calls; }
-    // Texts of all calls, and of the OK messages only.
+    // Texts of all calls, and of the OK messages only (with and without the error icon).
     QStringList texts() const;
     QStringList messages() const;
     bool hasUnexpected() const;
@@ -67,6 +76,7 @@ public:
     QString saveFile(QWidget *parent, const QString &title, const QString &filter,
                      const QString &defaultExtension, const QString &suggestedName) override;
     QString browseFolder(QWidget *parent, const QString &title) override;
+    void errorMessage(QWidget *parent, const QString &text, const QString &title) override;
 
 private:
     // Records a call, runs the hook and gives the call's index.

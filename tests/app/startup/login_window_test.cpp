@@ -12,6 +12,10 @@
 #include "ui_login_window.h"
 #include "users/password_cipher.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -162,6 +166,90 @@ TEST_F(LoginWindowTest, UsersAreListedLatestLoginFirstAndTheAccountSetIsRemember
     EXPECT_EQ(w->ui()->组合框_用户名->itemText(0), "小王");
     EXPECT_EQ(w->ui()->组合框_用户名->itemText(1), "超级管理员");
     EXPECT_EQ(w->ui()->组合框_套账->currentText(), "b.mdb");
+}
+
+namespace {
+
+// Gives the widget the keyboard focus the way a click would, and takes it from the widget
+// that had it (offscreen windows need not be active for this).
+void moveFocus(QWidget *from, QWidget *to)
+{
+    if (from) {
+        QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(from, &out);
+    }
+    to->setFocus(Qt::MouseFocusReason);
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(to, &in);
+}
+
+} // namespace
+
+// The user name box keeps exactly what was typed: no completion, no case folding on leaving it,
+// no new items on Enter, and nobody is preselected when the remembered account set is found.
+TEST_F(LoginWindowTest, UserNameIsTakenExactlyAsTypedInTheBox)
+{
+    struct Case {
+        const char *name;
+        QString typed;
+        bool enterInBox;
+        QString password;
+        QString expectedMessage; // "" for a login
+        QString expectedUser;
+        QString expectedGroup;
+    };
+    const QList<Case> cases = {
+        {"lower case name of two differing in case", "pu", false, "777", "", "pu", "普通用户"},
+        {"upper case name of two differing in case", "PU", false, "777", "", "PU", "管理员"},
+        {"prefix is not completed", "p", false, "777", "用户名不存在！", "", ""},
+        {"prefix with Enter in the box", "P", true, "777", "用户名不存在！", "", ""},
+        {"name in other case than any user", "Pu", true, "777", "用户名不存在！", "", ""},
+    };
+    makeUsers({{"PU", "777", "管理员", "2011-01-03 00:00:00"},
+               {"pu", "777", "普通用户", "2011-01-02 00:00:00"},
+               {"超级管理员", "846", "管理员", "2011-01-01 00:00:00"}});
+    folder.writeFile("a.mdb", "");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        resetProgramState();
+        dialogs.clear();
+        auto w = open();
+        w->show();
+        QComboBox *box = w->ui()->组合框_用户名;
+        QLineEdit *password = w->ui()->编辑框_密码;
+        w->ui()->组合框_套账->setCurrentIndex(0);
+        moveFocus(nullptr, box);
+        box->clearEditText();
+        QTest::keyClicks(box, c.typed);
+        if (c.enterInBox)
+            QTest::keyClick(box, Qt::Key_Return);
+        moveFocus(box, password);
+        EXPECT_EQ(box->currentText(), c.typed);
+        EXPECT_EQ(box->count(), 3) << "the list holds the users only";
+        password->clear();
+        QTest::keyClicks(password, c.password);
+        QTest::keyClick(password, Qt::Key_Return);
+        EXPECT_EQ(dialogs.messages(),
+                  c.expectedMessage.isEmpty() ? QStringList() : QStringList{c.expectedMessage});
+        EXPECT_EQ(loginState().userName, c.expectedUser);
+        EXPECT_EQ(loginState().userGroup, c.expectedGroup);
+    }
+}
+
+TEST_F(LoginWindowTest, RememberedAccountSetPreselectsNoUser)
+{
+    makeUsers(kShopUsers);
+    folder.writeFile("a.mdb", "");
+    writeIniEntry(folder.filePath("config.ini"), "数据库", "文件名", "a.mdb");
+    auto w = open();
+    EXPECT_EQ(w->ui()->组合框_套账->currentText(), "a.mdb");
+    EXPECT_EQ(w->ui()->组合框_用户名->currentIndex(), -1);
+    EXPECT_EQ(w->ui()->组合框_用户名->currentText(), "");
+    EXPECT_EQ(w->ui()->组合框_用户名->count(), 2);
+    QTest::keyClick(w->ui()->编辑框_密码, Qt::Key_Return);
+    EXPECT_EQ(dialogs.messages(), QStringList({"请选择用户名！"}))
+        << "a bare Enter with the initial password logs nobody in";
+    EXPECT_EQ(loginState().loggedIn, 0);
 }
 
 TEST_F(LoginWindowTest, FirstStartSelectsNoAccountSetAndReadsZeroCounters)

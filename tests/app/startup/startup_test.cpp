@@ -14,8 +14,12 @@
 #include "ui_main_window.h"
 #include "users/password_cipher.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace mireva;
 
@@ -112,4 +116,140 @@ TEST_F(StartupTest, LoginOpensTheAccountSetAndLabelsTheLists)
     EXPECT_FLOAT_EQ(programState().lotProportions[0], 0.14076783f);
     EXPECT_EQ(programState().currentTipNumber, 1);
     delete main.data();
+}
+
+namespace {
+
+void putDword(QByteArray &bytes, int offset, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = char((value >> (8 * i)) & 0xff);
+}
+
+// Offsets in a document: the 71-byte header, tag 1 and the sections size, tag 2, then section 2
+// with its size, spare 1, password bytes 0-5, spare 2 and password bytes 6-11 before the counts.
+constexpr int kRowCountOffset = 71 + 1 + 4 + 1 + 4 + 4 + 4 + 2 + 4 + 6;
+constexpr int kColumnCountOffset = kRowCountOffset + 4;
+
+} // namespace
+
+// A damaged stock template gives one message, with the caption "tip" and the error icon, and the
+// main window opens and lists the stock all the same.
+TEST_F(StartupTest, DamagedTemplateGivesOneMessageAndAWorkingMainWindow)
+{
+    templates::writeTemplates(MIREVA_TEMPLATE_SOURCES, folder.path());
+    const QByteArray sound = folder.readFile("kuchun.dda");
+    ASSERT_GT(sound.size(), kColumnCountOffset + 4);
+    ASSERT_EQ(sound.mid(kColumnCountOffset, 4), QByteArray("\x07\x00\x00\x00", 4))
+        << "the stock template has 7 columns";
+    {
+        db::Connection shop(folder.filePath("店.mdb"));
+        ASSERT_TRUE(
+            shop.execute("INSERT INTO 库存 (编码, 类别, 名称, 单位, 进货量, 销售量, 库存量, "
+                         "进货日期) VALUES ('A1', '饮料', '可乐', '瓶', 5, 0, 5, "
+                         "'2011-05-01 00:00:00')"));
+    }
+
+    struct Case {
+        const char *name;
+        std::function<void(const QString &path)> damage;
+    };
+    const auto patched = [&](int offset, quint32 value) {
+        return [=](const QString &path) {
+            QByteArray bytes = sound;
+            putDword(bytes, offset, value);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        };
+    };
+    const Case cases[] = {
+        {"a folder", [](const QString &path) { ASSERT_TRUE(QDir().mkdir(path)); }},
+        {"a named pipe",
+         [](const QString &path) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         }},
+        {"rows 0xFFFFFFFF", patched(kRowCountOffset, 0xFFFFFFFFu)},
+        {"columns 0xFFFFFFFF", patched(kColumnCountOffset, 0xFFFFFFFFu)},
+        {"a huge row count", patched(kRowCountOffset, 400'000'000u)},
+    };
+    const QString path = folder.filePath("kuchun.dda");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path);
+        QDir().rmdir(path);
+        c.damage(path);
+        resetProgramState();
+        dialogs.clear();
+        logInAsAdministrator();
+        QPointer<MainWindow> main = new MainWindow;
+        ASSERT_TRUE(loadModeless(main));
+        ASSERT_EQ(dialogs.calls().size(), 1) << dialogs.texts().join(",").toStdString();
+        const DialogCall &call = dialogs.calls().first();
+        EXPECT_EQ(call.kind, DialogKind::ErrorMessage);
+        EXPECT_EQ(call.text, "文件格式不正确");
+        EXPECT_EQ(call.title, "tip");
+        EXPECT_TRUE(main->isVisible());
+        const Grid &stock = *main->ui->表格_库存;
+        EXPECT_EQ(stock.CellGetValue(0, 6), "库存量");
+        EXPECT_EQ(stock.CellGetValue(1, 0), "A1") << "the stock list is filled";
+        EXPECT_EQ(main->ui->表格_销售明细->ColumnGetCount(), 17) << "the other templates load";
+        delete main.data();
+    }
+    QFile::remove(path);
+}
+
+// An account set that cannot be opened is named once with the reason; the file stays as it was
+// and the lists stay empty.
+TEST_F(StartupTest, UnusableAccountSetIsReportedOnceAndLeftAsItWas)
+{
+    templates::writeTemplates(MIREVA_TEMPLATE_SOURCES, folder.path());
+    const QString shop = folder.filePath("店.mdb");
+    {
+        db::Connection db(shop);
+        ASSERT_TRUE(db.execute("INSERT INTO 库存 (编码, 名称, 库存量) VALUES ('A1', '可乐', 5)"));
+    }
+    const QByteArray sound = folder.readFile("店.mdb");
+    QByteArray damaged = sound;
+    // Every page after the first (the schema) overwritten: the tables no longer read.
+    for (int i = 4096; i < damaged.size(); ++i)
+        damaged[i] = char(0xA5);
+
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        bool lock;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"held by another program", sound, true,
+         "文件正被其他程序使用，请关闭该程序后重新启动本软件。"},
+        {"damaged", damaged, false, "文件已损坏。"},
+        {"not a database", QByteArray(5000, 'x'), false, "该文件不是套账数据库。"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(folder.writeFile("店.mdb", c.bytes));
+        db::Connection holder;
+        if (c.lock) {
+            ASSERT_TRUE(holder.open(shop));
+            ASSERT_TRUE(holder.execute("BEGIN EXCLUSIVE"));
+            ASSERT_TRUE(holder.execute("UPDATE 库存 SET 库存量 = 6"));
+        }
+        resetProgramState();
+        dialogs.clear();
+        logInAsAdministrator();
+        QPointer<MainWindow> main = new MainWindow;
+        ASSERT_TRUE(loadModeless(main));
+        EXPECT_EQ(
+            dialogs.messages(),
+            QStringList{"无法打开套账文件“" + QDir::toNativeSeparators(shop) + "”：" + c.reason});
+        EXPECT_FALSE(main->connection().isOpen());
+        EXPECT_NE(main->ui->表格_库存->CellGetValue(1, 0), "A1") << "no stock read";
+        delete main.data();
+        if (c.lock)
+            holder.execute("ROLLBACK");
+        holder.close();
+        EXPECT_EQ(folder.readFile("店.mdb"), c.bytes) << "nothing written to it";
+    }
 }

@@ -1,9 +1,14 @@
 #include "core/file_write.h"
 
+#include "core/ini_file.h"
+#include "limited_folder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace mireva;
 
@@ -28,4 +33,38 @@ TEST(WriteFileAtomically, MissingFolderFails)
     QTemporaryDir dir;
     EXPECT_FALSE(writeFileAtomically(dir.filePath(QStringLiteral("backup/x.bak")), "x"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("backup"))));
+}
+
+// A write that runs out of room (at the commit: the bytes fit the file's buffer) keeps the old file
+// byte for byte, leaves no temporary file and reports the failure; each writer that goes through
+// the same replace is checked alike.
+TEST(WriteFileAtomically, FullFileSystemKeepsTheOldFile)
+{
+    const QByteArray oldIni = "[数据库]\r\n文件名=店.mdb\r\n";
+    // Small enough to stay in the file's buffer until the commit.
+    const QByteArray big(4 * LimitedFolder::kFailingWriteBytes, 'x');
+    struct Case {
+        const char *name;
+        std::function<bool(const QString &path)> write;
+    };
+    const Case cases[] = {
+        {"bytes", [&](const QString &path) { return writeFileAtomically(path, big); }},
+        {"ini entry",
+         [&](const QString &path) {
+             return writeIniEntry(path, QStringLiteral("信息"), QStringLiteral("d"),
+                                  QString::fromLatin1(big));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LimitedFolder folder(LimitedFolder::Kind::Full);
+        const QString path = folder.filePath(QStringLiteral("config.ini"));
+        ASSERT_TRUE(writeFileAtomically(path, oldIni));
+        folder.fillUp();
+        EXPECT_FALSE(c.write(path));
+        folder.release();
+        EXPECT_EQ(contents(path), oldIni);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("config.ini")});
+    }
 }
