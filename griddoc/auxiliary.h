@@ -34,7 +34,7 @@ struct DefaultSetting {
     bool operator==(const DefaultSetting &) const = default;
 };
 
-// The stored fields at their unset values (a record of size 0 stands for this).
+// The stored fields at their unset values, which give a record of size 0.
 void resetStoredDefaultSetting(DefaultSetting &setting);
 
 struct ImageEntry {

@@ -145,11 +145,6 @@ struct DropUserData {
     void operator()(Cell &c, RecordContext &) const { c.userData = 0; }
 };
 
-bool writesValueItem(const Cell &c)
-{
-    return c.kind != CellKind::Tree && (c.valueKind != 0 || !c.text.empty());
-}
-
 bool writesOwnFont(const Cell &c, const RecordContext &ctx)
 {
     return !ctx.fixed && c.ownFont && !(ctx.baseFont && *c.ownFont == *ctx.baseFont);
@@ -193,11 +188,7 @@ constexpr Item<Cell> kBaseItems[] = {
         [](const C &c, const RecordContext &) { return (c.state & kStateReadOnly) != 0; }),
     whenNotEmpty<TextCodec, C, &C::fontDefinition>(1018),
     whenNotEmpty<TextCodec, C, &C::formatDefinition>(1019),
-    // Readers empty the display text when a value item follows, so it is not written then.
-    item<TextCodec, C>(1020, At<&C::displayText>{},
-                       [](const C &c, const RecordContext &) {
-                           return !c.displayText.empty() && !writesValueItem(c);
-                       }),
+    whenNotEmpty<TextCodec, C, &C::displayText>(1020),
     whenNotEmpty<ShortTextCodec<31>, C, &C::id>(1021),
     whenNotEmpty<TextCodec, C, &C::memo>(1022),
     whenNotEmpty<TextCodec, C, &C::tip>(1023),
@@ -288,13 +279,12 @@ constexpr Item<Cell> kCheckComboItems[] = {
     whenNotEmpty<TextCodec, C, &C::checkedItems>(3102),
     whenNotEmpty<TextCodec, C, &C::checkedIndexes>(3103),
 };
-// A reader places a button at its position first, so its row and column are always written:
-// a value left out would read back as the position.
+// A reader places a button at its position first, so a row or column left out reads back as
+// the position.
 constexpr Item<Cell> kButtonItems[] = {
     whenNotEmpty<TextCodec, C, &C::controlText>(3801),
-    item<I32, C>(3802, At<&C::buttonRow>{}, [](const C &, const RecordContext &) { return true; }),
-    item<I32, C>(3803, At<&C::buttonColumn>{},
-                 [](const C &, const RecordContext &) { return true; }),
+    whenNotNegative<I32, C, &C::buttonRow>(3802),
+    whenNotNegative<I32, C, &C::buttonColumn>(3803),
 };
 
 struct ExtentCodec {

@@ -24,9 +24,11 @@ template <class Io> constexpr bool kReading = Io::mode == IoMode::Read;
 template <class Io> constexpr bool kWriting = Io::mode == IoMode::Write;
 
 // One size per column (or row): the writer always writes exactly `count` of them; the reader
-// takes them only when the byte size covers them. `between` is the field in between.
-template <class Io, class List, class Between>
-void visitSizes(Io &io, List &sizes, std::uint32_t count, std::uint32_t fill, Between between)
+// takes them only when the byte size covers them. `between` is the field between the byte size
+// and the sizes, `after` the field after the sizes.
+template <class Io, class List, class Between, class After>
+void visitSizes(Io &io, List &sizes, std::uint32_t count, std::uint32_t fill, Between between,
+                After after)
 {
     if constexpr (kReading<Io>) {
         std::uint32_t bytes = 0;
@@ -44,6 +46,7 @@ void visitSizes(Io &io, List &sizes, std::uint32_t count, std::uint32_t fill, Be
         for (std::uint32_t i = 0; i < count; ++i)
             io.u32(i < sizes.size() ? sizes[i] : fill);
     }
+    after();
 }
 
 template <class Io, class Doc> void visitCellIds(Io &io, Doc &doc, SectionState &st)
@@ -206,8 +209,7 @@ template <class Io, class Doc> void visitDefaultSetting(Io &io, Doc &doc, Sectio
     if constexpr (kReading<Io>) {
         std::uint32_t size = 0;
         io.u32(size);
-        // A record stands for the whole stored state: what it leaves out is unset.
-        resetStoredDefaultSetting(doc.defaultSetting);
+        // The record sets the fields it holds; the others keep the grid's values.
         if (size > 0) {
             io.uncounted([&] { readPlain(io.in, kind, doc.defaultSetting, st.records); });
             io.count(declaredSize(kind, doc.defaultSetting, st.records));
@@ -292,14 +294,22 @@ template <class Io, class Doc> int visitGridProperties(Io &io, Doc &doc, Section
     piece(4, 6);
     io.u32(doc.spare2);
     piece(6, 12);
-    io.u32(doc.rows);
-    io.u32(doc.columns);
+    // The counts are checked before the document takes them.
+    std::uint32_t rows = doc.rows, columns = doc.columns;
+    io.u32(rows);
+    io.u32(columns);
+    checkGridSize(rows, columns, !reading);
+    if constexpr (reading) {
+        doc.rows = rows;
+        doc.columns = columns;
+    }
     io.u32(doc.fixedRows);
     io.u32(doc.fixedColumns);
-    checkGridSize(doc.rows, doc.columns, !reading);
     const DefaultCell &ordinary = doc.defaultCells[kDefaultOrdinary];
-    visitSizes(io, doc.columnWidths, doc.columns, ordinary.width, [&] { piece(12, 18); });
-    visitSizes(io, doc.rowHeights, doc.rows, ordinary.height, [&] { piece(18, 26); });
+    visitSizes(
+        io, doc.columnWidths, doc.columns, ordinary.width, [] {}, [&] { piece(12, 18); });
+    visitSizes(
+        io, doc.rowHeights, doc.rows, ordinary.height, [&] { piece(18, 26); }, [] {});
     visitCellIds(io, doc, st);
     piece(26, 34);
     io.u32(doc.optionA);

@@ -15,43 +15,27 @@ inline constexpr std::uint32_t kMaxColumns = 10'000;
 inline constexpr std::uint64_t kMaxGridPositions = 10'000'000; // rows x columns
 inline constexpr std::uint64_t kMaxTextBytes = 4u << 20;       // one text item or field
 inline constexpr std::uint64_t kMaxImageBytes = 16u << 20;     // one image entry
-inline constexpr std::uint32_t kMaxListLength = 65'536;        // any one list
-inline constexpr std::uint64_t kMaxElements = 100'000; // stored cells and list elements in all
 
-// Counts the cells and list elements that one read or write creates.
+// Bounds the lists that one read creates by the bytes that remain: every element costs at
+// least its smallest encoding, so nothing is allocated for elements the data cannot hold, and
+// no document within kMaxDocumentBytes is refused for its number of elements. A writer is
+// bounded by kMaxDocumentBytes alone.
 class ElementBudget {
 public:
     explicit ElementBudget(bool writing = false) : writing_(writing) {}
 
-    // Takes `count` list elements. A reader also needs `minBytes` per element among the
-    // `remaining` bytes; both checks come before anything is allocated.
+    // Takes `count` list elements of at least `minBytes` each among the `remaining` bytes,
+    // before anything is allocated for them.
     void take(std::uint64_t count, std::uint64_t minBytes = 0, std::uint64_t remaining = ~0ull)
     {
-        if (count > kMaxListLength)
-            fail("list too long");
         if (!writing_ && count * minBytes > remaining)
-            fail("list longer than the data");
-        takeElements(count);
+            throw FormatError("list longer than the data");
     }
-    // One stored cell (cells have no per-list limit).
-    void takeCell() { takeElements(1); }
+    // One stored cell, which the reader creates only once its entry was read.
+    void takeCell() {}
 
 private:
-    void takeElements(std::uint64_t count)
-    {
-        if (count > kMaxElements - used_)
-            fail("too many elements");
-        used_ += count;
-    }
-    [[noreturn]] void fail(const char *what) const
-    {
-        if (writing_)
-            throw WriteError(what);
-        throw FormatError(what);
-    }
-
     bool writing_;
-    std::uint64_t used_ = 0;
 };
 
 inline void checkGridSize(std::uint64_t rows, std::uint64_t columns, bool writing)

@@ -132,7 +132,9 @@ TEST_F(CellRecords, ValueItemsEmptyTheDisplayText)
     number.number = 12.5;
     number.displayText = "12.50";
     Bytes bytes = write(number);
-    EXPECT_FALSE(hasTag(bytes, 1020)) << "a reader would drop it";
+    EXPECT_TRUE(hasItem(bytes, 1020, 6, Bytes{'1', '2', '.', '5', '0', 0}))
+        << "written whenever not empty";
+    EXPECT_EQ(read(bytes).displayText, "") << "the value item that follows empties it";
 
     Cell onlyDisplay = fresh();
     onlyDisplay.displayText = "shown";

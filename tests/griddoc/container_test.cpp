@@ -66,6 +66,24 @@ TEST(DocumentRoundTrip, EveryTruncatedPrefixFails)
     }
 }
 
+TEST(DocumentRoundTrip, LargeGridOfTextCellsOpens)
+{
+    // 400 x 300 text cells: more cells than any fixed count would let through.
+    Document doc;
+    doc.rows = 400;
+    doc.columns = 300;
+    doc.fixedRows = 1;
+    for (std::uint32_t r = 0; r < doc.rows; ++r)
+        for (std::uint32_t c = 0; c < doc.columns; ++c)
+            storedCell(doc, r, c).text = std::to_string(r * 1000 + c);
+    Bytes bytes = writeDocument(doc);
+    Document back;
+    DocumentHeader header;
+    ASSERT_EQ(readDocument(bytes, back, header), kResultOk);
+    EXPECT_EQ(back.cells.size(), 120'000u);
+    EXPECT_EQ(back.cells.at({399, 299}).text, "399299");
+}
+
 TEST(DocumentHeaderRead, ResultCodes)
 {
     Bytes good = writeDocument(samples::cellGrid(3, 3));
@@ -223,7 +241,7 @@ TEST(DocumentWrite, RefusesWhatCouldNotBeReadBack)
     EXPECT_THROW(writeDocument(longText), WriteError);
 
     Document manyIds;
-    manyIds.cellIds.resize(kMaxListLength + 1);
+    manyIds.cellIds.resize(kMaxDocumentBytes / 40 + 1);
     EXPECT_THROW(writeDocument(manyIds), WriteError);
 }
 

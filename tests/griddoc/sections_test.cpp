@@ -187,6 +187,75 @@ TEST(GridPropertiesSection, DeclaredSizeFollowsTheCountedFields)
     EXPECT_EQ(consumed, bytes.size()) << "nothing skipped, nothing left";
 }
 
+// Section 2 of a grid of two rows and three columns with the password "abc", put together
+// field by field from the section's field table, for a document of version "04.03".
+Bytes handBuiltSection()
+{
+    // The digest of "abc" (the one-byte verifiers of 'a', 'b', 'c') in a 64-byte field.
+    const std::string digest = "528725287852876";
+    Bytes pwd(64, 0);
+    std::memcpy(pwd.data(), digest.data(), digest.size());
+    auto piece = [&](std::size_t from, std::size_t to) {
+        return Bytes(pwd.begin() + std::ptrdiff_t(from), pwd.begin() + std::ptrdiff_t(to));
+    };
+    // A default cell record: its size 76, an empty ordinary cell record (declaring 0), the style,
+    // a zero font, the width and height of new cells.
+    const Bytes defaultCell = dwords({76, 0, 0, 1999, 2999, 0}) + Bytes(60, 0) + dwords({80, 24});
+
+    // Fields 1 to 56: what the reader counts (no tree columns).
+    Bytes counted = dwords({0}) + piece(0, 4) + piece(4, 6) + dwords({0}) + piece(6, 12);
+    counted = counted + dwords({2, 3, 1, 0});                     // rows, columns, fixed counts
+    counted = counted + dwords({12, 50, 60, 70}) + piece(12, 18); // widths, then pwd 12-17
+    counted = counted + dwords({8}) + piece(18, 26) + dwords({20, 22}); // heights
+    counted = counted + dwords({0, 40}) + piece(26, 34);                // no cell identifiers
+    counted = counted + dwords({1, 1, 1, 1, 1, 1, 1, 0, 1});            // fields 20 to 28
+    counted = counted + dwords({76}) + defaultCell + piece(34, 44);
+    counted = counted + dwords({76}) + piece(44, 46) + defaultCell + piece(46, 54);
+    counted = counted + dwords({76}) + piece(54, 60) + defaultCell;
+    counted = counted + dwords({76}) + piece(60, 62) + defaultCell + piece(62, 64);
+    counted = counted + dwords({0}); // tree columns
+    for (int i = 0; i < 35; ++i)
+        counted = counted + dwords({i == 34 ? 0xFFFFFFFFu : 0u}); // options
+    counted = counted + dwords({0});                              // column sort
+    counted = counted + Bytes{0, 0, 0, 0, 0, 0};                  // three WORDs
+    counted = counted + dwords({0, 0, 0}); // bindings, connections, default setting
+    // Fields 57 to 71, not counted.
+    Bytes rest = dwords({0, 0, 0, 0, 0}) + dwords({0, 0, 0, 0, 0, 0}) + Bytes{0, 3, 1} +
+                 dwords({0, 0, 0, 0, 1});
+    // Each default cell record counts as its size value, 76, while it takes 92 bytes.
+    const auto declared = std::uint32_t(counted.size() - 4 * (defaultCell.size() - 76));
+    return dwords({declared}) + counted + rest;
+}
+
+TEST(GridPropertiesSection, HandBuiltSectionWithPasswordAndThreeColumns)
+{
+    const Bytes bytes = handBuiltSection();
+    Document back;
+    back.password = "abc";
+    resetStoredDefaultSetting(back.defaultSetting);
+    std::size_t consumed = 0;
+    ASSERT_EQ(readProperties(bytes, back, "04.03", &consumed), 1);
+    EXPECT_EQ(consumed, bytes.size());
+    EXPECT_EQ(back.rows, 2u);
+    EXPECT_EQ(back.columns, 3u);
+    EXPECT_EQ(back.fixedRows, 1u);
+    EXPECT_EQ(back.columnWidths, (std::vector<std::uint32_t>{50, 60, 70}));
+    EXPECT_EQ(back.rowHeights, (std::vector<std::uint32_t>{20, 22}));
+    EXPECT_EQ(back.options[option::kSortColumn], 0xFFFFFFFFu);
+    EXPECT_EQ(back.selectionBoxLineWidth, 3);
+    EXPECT_EQ(back.optionP, 1u);
+
+    // Our writer gives the same bytes for what was read.
+    EXPECT_EQ(writeProperties(back), bytes);
+
+    for (const char *wrong : {"", "ab", "abd", "abcd"}) {
+        SCOPED_TRACE(wrong);
+        Document other;
+        other.password = wrong;
+        EXPECT_EQ(readProperties(bytes, other, "04.03"), -2);
+    }
+}
+
 TEST(GridPropertiesSection, DeclaredSizeBeyondTheFieldsIsSkipped)
 {
     Document doc = samples::richDocument();
@@ -264,13 +333,27 @@ TEST(GridPropertiesSection, ReaderFixesAndLists)
     EXPECT_EQ(back.treeColumns, (std::vector<TreeColumn>{{"tree", 2, 3}}));
 }
 
-TEST(GridPropertiesSection, UnsetDefaultSettingIsStoredAsSizeZero)
+TEST(GridPropertiesSection, DefaultSettingRecordSetsOnlyTheFieldsItHolds)
 {
-    Document doc;
-    resetStoredDefaultSetting(doc.defaultSetting);
-    Document back;
-    ASSERT_EQ(readProperties(writeProperties(doc), back, "04.03"), 1);
-    EXPECT_EQ(back.defaultSetting, doc.defaultSetting);
+    // The grid's values before the read.
+    Document held;
+    held.defaultSetting.textAlign = 7;
+    held.defaultSetting.rowHeight = 30;
+    held.defaultSetting.fontXml = "font";
+
+    Document unset;
+    resetStoredDefaultSetting(unset.defaultSetting);
+    Document back = held;
+    ASSERT_EQ(readProperties(writeProperties(unset), back, "04.03"), 1);
+    EXPECT_EQ(back.defaultSetting, held.defaultSetting) << "a record of size 0 changes nothing";
+
+    Document columnOnly = unset;
+    columnOnly.defaultSetting.columnWidth = 55;
+    back = held;
+    ASSERT_EQ(readProperties(writeProperties(columnOnly), back, "04.03"), 1);
+    DefaultSetting expected = held.defaultSetting;
+    expected.columnWidth = 55;
+    EXPECT_EQ(back.defaultSetting, expected);
 }
 
 TEST(GridPropertiesSection, LimitsAreCheckedBeforeAllocating)
@@ -285,6 +368,21 @@ TEST(GridPropertiesSection, LimitsAreCheckedBeforeAllocating)
     test::setDword(bytes, 24, 2'000'000);
     Document back;
     EXPECT_THROW(readProperties(bytes, back, "04.03"), FormatError);
+
+    // Refused counts never reach the document (rows at offset 24, columns at 28).
+    struct Case {
+        std::uint32_t rows, columns;
+    } cases[] = {{0xFFFFFFFFu, 3}, {3, 0xFFFFFFFFu}, {0xFFFFFFFFu, 0xFFFFFFFFu}, {kMaxRows, 11}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " x " + std::to_string(c.columns));
+        Bytes damaged = writeProperties(doc);
+        test::setDword(damaged, 24, c.rows);
+        test::setDword(damaged, 28, c.columns);
+        Document into;
+        EXPECT_THROW(readProperties(damaged, into, "04.03"), FormatError);
+        EXPECT_EQ(into.rows, 0u);
+        EXPECT_EQ(into.columns, 0u);
+    }
 }
 
 // ---- cells ----
@@ -405,7 +503,7 @@ TEST_F(CellSection, MalformedEntries)
     EXPECT_EQ(back.cells.at({1, 1}).text, "ab");
 }
 
-TEST_F(CellSection, CellCountIsLimited)
+TEST_F(CellSection, CellCountIsBoundByTheDataOnly)
 {
     doc.rows = 1000;
     doc.columns = 101;
@@ -419,12 +517,12 @@ TEST_F(CellSection, CellCountIsLimited)
     Document back = doc;
     ElementBudget budget;
     ByteReader r(w.bytes());
-    EXPECT_THROW(readCells(r, back, "04.03", budget), FormatError);
+    ASSERT_EQ(readCells(r, back, "04.03", budget), 1);
+    EXPECT_EQ(back.cells.size(), 101'000u);
 
-    for (std::uint32_t c = 0; c < doc.columns; ++c)
-        for (std::uint32_t row = 0; row < doc.rows; ++row)
-            storedCell(doc, row, c).kind = CellKind::Check;
-    EXPECT_THROW(write(), WriteError);
+    Bytes cut(w.bytes().begin(), w.bytes().end() - 8);
+    ByteReader shorter(cut);
+    EXPECT_THROW(readCells(shorter, back, "04.03", budget), FormatError);
 }
 
 } // namespace
