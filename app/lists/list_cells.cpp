@@ -11,6 +11,23 @@ void resetListRows(Grid &grid, int records)
     grid.RowSetCount(records + 2);
 }
 
+void startListRows(Grid &grid)
+{
+    grid.RowSetCount(1);
+}
+
+int addListRow(Grid &grid)
+{
+    const int row = grid.RowGetCount();
+    grid.RowSetCount(row + 1);
+    return row;
+}
+
+void finishListRows(Grid &grid)
+{
+    grid.RowSetCount(grid.RowGetCount() + 1);
+}
+
 void setAmountCell(Grid &grid, int row, int col, double value)
 {
     grid.CellSetValueEx(row, col, value);
@@ -56,8 +73,13 @@ QString listSearchPattern(const QString &searchText)
 
 QString listDateText(const QString &dateTimeText)
 {
+    return listDateView(dateTimeText).toString();
+}
+
+QStringView listDateView(QStringView dateTimeText)
+{
     const qsizetype blank = dateTimeText.indexOf(u' ');
-    return blank < 0 ? dateTimeText : dateTimeText.left(blank);
+    return blank < 0 ? dateTimeText : dateTimeText.first(blank);
 }
 
 } // namespace mireva

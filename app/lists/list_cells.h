@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace mireva {
 
@@ -11,6 +12,13 @@ class Grid;
 
 // A fill starts over: the row count goes to 1 (captions only), then to records + 2.
 void resetListRows(Grid &grid, int records);
+
+// The same rows for a fill that learns its record count only at its end (a db::RowStream):
+// startListRows leaves the captions alone, addListRow adds one empty record row and gives its
+// index, finishListRows adds the empty totals row.
+void startListRows(Grid &grid);
+int addListRow(Grid &grid);
+void finishListRows(Grid &grid);
 
 // Writes an amount: the number itself, shown with two decimals and its minus sign.
 void setAmountCell(Grid &grid, int row, int col, double value);
@@ -41,5 +49,6 @@ QString listSearchPattern(const QString &searchText);
 // The date part of a date-time text as the lists show it: the text before its first blank, or
 // the whole text.
 QString listDateText(const QString &dateTimeText);
+QStringView listDateView(QStringView dateTimeText);
 
 } // namespace mireva

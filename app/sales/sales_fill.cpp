@@ -1,7 +1,7 @@
 #include "sales/sales_fill.h"
 
 #include "core/numbers.h"
-#include "db/record_set.h"
+#include "db/row_stream.h"
 #include "grid/grid.h"
 #include "lists/list_cells.h"
 #include "lists/record_row_data.h"
@@ -40,21 +40,20 @@ void colourAmounts(Grid &grid, int row, quint32 colour)
 
 } // namespace
 
-SalesTotals fillSalesGrid(Grid &grid, db::RecordSet &records)
+SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
 {
     if (grid.ColumnGetCount() < kSalesColumnCount)
         grid.ColumnSetCount(kSalesColumnCount);
     grid.GridSetRedraw(false);
     grid.GridClearSelection();
-    const int n = records.recordCount();
-    resetListRows(grid, n);
+    startListRows(grid);
 
     SalesTotals totals;
     QString previousNumber;
-    int row = 1;
-    for (bool more = records.first(); more; more = records.next(), ++row) {
+    while (records.next()) {
+        const int row = addListRow(grid);
         for (int col : kTextColumns)
-            grid.CellSetValue(row, col, records.text(col));
+            grid.CellSetValue(row, col, records.textView(col));
         for (int col : kAmountColumns)
             setAmountCell(grid, row, col, records.number(col));
         const double debt = records.number(kSalesColDebt);
@@ -62,9 +61,10 @@ SalesTotals fillSalesGrid(Grid &grid, db::RecordSet &records)
             setAmountCell(grid, row, kSalesColDebt, debt);
             totals.debt += debt;
         }
-        grid.CellSetValue(row, kSalesColSaleDate, listDateText(records.text(kSalesColSaleDate)));
+        grid.CellSetValue(row, kSalesColSaleDate,
+                          listDateView(records.textView(kSalesColSaleDate)));
         grid.CellSetValue(row, kSalesColPurchaseDate,
-                          listDateText(records.text(kSalesColPurchaseDate)));
+                          listDateView(records.textView(kSalesColPurchaseDate)));
 
         const double quantity = records.number(kSalesColQuantity);
         const double amount = records.number(kSalesColAmount);
@@ -79,9 +79,8 @@ SalesTotals fillSalesGrid(Grid &grid, db::RecordSet &records)
         totals.amount += amount;
         totals.profit += records.number(kSalesColProfit);
 
-        grid.RowSetData(row,
-                        QVariant::fromValue(SaleRowData{qint64(records.number(kSalesColId)),
-                                                        qint64(records.number(kSalesColLotId))}));
+        grid.RowSetData(row, QVariant::fromValue(SaleRowData{records.integer(kSalesColId),
+                                                             records.integer(kSalesColLotId)}));
 
         QString number = records.text(kSalesColNumber);
         if (row > 1 && number == previousNumber) {
@@ -90,6 +89,11 @@ SalesTotals fillSalesGrid(Grid &grid, db::RecordSet &records)
         }
         previousNumber = std::move(number);
     }
+    if (!records.isValid()) { // a failed query shows no half list
+        startListRows(grid);
+        totals = {};
+    }
+    finishListRows(grid);
 
     writeTotalsCaption(grid, kSalesColNumber);
     const int totalsRow = grid.RowGetCount() - 1;

@@ -10,7 +10,7 @@ namespace mireva {
 class Grid;
 
 namespace db {
-class RecordSet;
+class RowStream;
 }
 
 // What each sale row of 表格_销售明细 carries beside its cells.
@@ -27,10 +27,11 @@ struct SalesTotals {
     double profit = 0;
 };
 
-// Refills the sales list from the records of querySalesList(): one row per record, the rows of
-// one sale merged in the columns they share, red and olive amounts, the totals row; then the
-// focus goes to row 1. Needs the caption row in place.
-SalesTotals fillSalesGrid(Grid &grid, db::RecordSet &records);
+// Refills the sales list from the rows of querySalesList(), walking them once: one row per
+// record, the rows of one sale merged in the columns they share, red and olive amounts, the
+// totals row; then the focus goes to row 1. A query that fails leaves the list empty. Needs the
+// caption row in place.
+SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records);
 
 // The data of a sale row; nullopt when the row is not one (caption, totals, -1, empty list).
 std::optional<SaleRowData> saleRowData(const Grid &grid, int row);

@@ -1,6 +1,6 @@
 #include "sales/sales_list.h"
 
-#include "db/record_set.h"
+#include "db/row_stream.h"
 #include "grid/grid.h"
 #include "main/main_window.h"
 #include "sales/sale_edit.h"
@@ -32,7 +32,7 @@ SalesFilter salesFilterOf(MainWindow &w)
 
 void QuerySales(MainWindow &w)
 {
-    db::RecordSet records = querySalesList(w.connection(), salesFilterOf(w));
+    db::RowStream records = querySalesList(w.connection(), salesFilterOf(w));
     fillSalesGrid(*w.ui->表格_销售明细, records);
 }
 

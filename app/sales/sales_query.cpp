@@ -35,10 +35,10 @@ SqlStatement salesListQuery(const SalesFilter &filter)
     return st;
 }
 
-db::RecordSet querySalesList(db::Connection &connection, const SalesFilter &filter)
+db::RowStream querySalesList(db::Connection &connection, const SalesFilter &filter)
 {
     const SqlStatement st = salesListQuery(filter);
-    return connection.query(st.sql, st.params);
+    return connection.stream(st.sql, st.params);
 }
 
 } // namespace mireva

@@ -12,7 +12,7 @@ namespace mireva {
 
 namespace db {
 class Connection;
-class RecordSet;
+class RowStream;
 } // namespace db
 
 // The debt filter's items, in the order of its combo box.
@@ -58,6 +58,7 @@ enum SalesColumn {
 // columns in the grid's order. Every value is a bound parameter.
 SqlStatement salesListQuery(const SalesFilter &filter);
 
-db::RecordSet querySalesList(db::Connection &connection, const SalesFilter &filter);
+// The rows of salesListQuery(), streamed for one walk.
+db::RowStream querySalesList(db::Connection &connection, const SalesFilter &filter);
 
 } // namespace mireva

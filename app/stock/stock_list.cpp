@@ -43,6 +43,8 @@ public:
         m_inStock += inStock;
     }
 
+    void clear() { m_purchased = m_sold = m_inStock = 0; }
+
     void writeTotals()
     {
         writeTotalsCaption(m_grid);
@@ -64,27 +66,32 @@ void QueryStock(MainWindow &w)
     Grid &products = *w.ui->表格_库存;
     Grid &lots = *w.ui->表格_库存明细;
     ensureColumns(products);
-    db::RecordSet rows = queryProducts(w.connection(), w.ui->库存_编辑框_关键词->text(),
+    db::RowStream rows = queryProducts(w.connection(), w.ui->库存_编辑框_关键词->text(),
                                        w.ui->标签_库存_分类->text());
 
-    resetListRows(products, rows.recordCount());
+    startListRows(products);
     QuantityColumns quantities(products, 4);
-    int row = 1;
-    for (bool more = rows.first(); more; more = rows.next(), ++row) {
+    while (rows.next()) {
+        const int row = addListRow(products);
         ProductRowData data;
         data.key = productKeyAt(rows, 0);
         data.purchaseQuantity = rows.number(kPurchased);
         data.soldQuantity = rows.number(kSold);
         data.stockQuantity = rows.number(kInStock);
-        products.CellSetValue(row, 0, rows.text(0));
-        products.CellSetValue(row, 1, rows.text(2));
-        products.CellSetValue(row, 2, rows.text(3));
-        products.CellSetValue(row, 3, rows.text(1));
+        products.CellSetValue(row, 0, rows.textView(0));
+        products.CellSetValue(row, 1, rows.textView(2));
+        products.CellSetValue(row, 2, rows.textView(3));
+        products.CellSetValue(row, 3, rows.textView(1));
         quantities.write(row, data.purchaseQuantity, data.soldQuantity, data.stockQuantity);
         if (!numberGreater(data.stockQuantity, 0))
             products.CellSetTextColor(row, 6, kRed);
         products.RowSetData(row, QVariant::fromValue(data));
     }
+    if (!rows.isValid()) { // a failed query shows no half list
+        startListRows(products);
+        quantities.clear();
+    }
+    finishListRows(products);
     quantities.writeTotals();
 
     lots.CellSetFocus(1, 1);
@@ -103,11 +110,11 @@ void QueryStockDetail(MainWindow &w)
         return;
     }
 
-    db::RecordSet rows = queryLotsInStock(w.connection(), *key);
-    resetListRows(lots, rows.recordCount());
+    db::RowStream rows = streamLotsInStock(w.connection(), *key);
+    startListRows(lots);
     QuantityColumns quantities(lots, 2);
-    int row = 1;
-    for (bool more = rows.first(); more; more = rows.next(), ++row) {
+    while (rows.next()) {
+        const int row = addListRow(lots);
         const LotRowData lot = lotFromRecord(rows);
         lots.CellSetValue(row, 0, lotDateTextOf(rows));
         lots.CellSetValue(row, 1, lot.key.name.value_or(QString()));
@@ -116,6 +123,11 @@ void QueryStockDetail(MainWindow &w)
         lots.CellSetValue(row, 6, lot.remark);
         lots.RowSetData(row, QVariant::fromValue(lot));
     }
+    if (!rows.isValid()) {
+        startListRows(lots);
+        quantities.clear();
+    }
+    finishListRows(lots);
     quantities.writeTotals();
 
     lots.GridClearSelection();

@@ -22,7 +22,7 @@ QString columnName(StockColumn column)
     return QStringLiteral("类别");
 }
 
-std::optional<QString> keyField(const db::RecordSet &record, int column)
+std::optional<QString> keyField(const db::Record &record, int column)
 {
     if (column < 0 || record.isNull(column))
         return std::nullopt;
@@ -71,14 +71,14 @@ StockStatement productsStatement(const QString &searchText, const QString &categ
     return {sql, params};
 }
 
-db::RecordSet queryProducts(db::Connection &connection, const QString &searchText,
+db::RowStream queryProducts(db::Connection &connection, const QString &searchText,
                             const QString &category)
 {
     const StockStatement statement = productsStatement(searchText, category);
-    return connection.query(statement.sql, statement.params);
+    return connection.stream(statement.sql, statement.params);
 }
 
-ProductRowKey productKeyAt(const db::RecordSet &record, int firstColumn)
+ProductRowKey productKeyAt(const db::Record &record, int firstColumn)
 {
     return {keyField(record, firstColumn), keyField(record, firstColumn + 1),
             keyField(record, firstColumn + 2), keyField(record, firstColumn + 3)};
@@ -133,12 +133,18 @@ db::RecordSet queryLotsInStock(db::Connection &connection, const ProductRowKey &
     return run(connection, lotsInStockStatement(key));
 }
 
+db::RowStream streamLotsInStock(db::Connection &connection, const ProductRowKey &key)
+{
+    const StockStatement statement = lotsInStockStatement(key);
+    return connection.stream(statement.sql, statement.params);
+}
+
 db::RecordSet queryOldestLot(db::Connection &connection, const ProductRowKey &key)
 {
     return run(connection, lotsStatement(key, " ORDER BY 进货日期, ID LIMIT 1"));
 }
 
-LotRowData lotFromRecord(const db::RecordSet &record)
+LotRowData lotFromRecord(const db::Record &record)
 {
     LotRowData lot;
     lot.id = qint64(record.number(kId));
@@ -157,7 +163,7 @@ LotRowData lotFromRecord(const db::RecordSet &record)
     return lot;
 }
 
-QString lotDateTextOf(const db::RecordSet &record)
+QString lotDateTextOf(const db::Record &record)
 {
     return listDateText(record.text(kPurchaseDate));
 }

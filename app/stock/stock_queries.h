@@ -29,20 +29,23 @@ struct StockStatement {
 // One row per product (编码, 类别, 名称, 单位) with the sums of 进货量, 销售量 and 库存量 as
 // 进货数量, 销售数量 and 库存数量, in pinyin order of the four fields. An empty search text and
 // the category "所有商品" filter nothing.
-db::RecordSet queryProducts(db::Connection &connection, const QString &searchText,
+// Streamed for one walk.
+db::RowStream queryProducts(db::Connection &connection, const QString &searchText,
                             const QString &category);
 StockStatement productsStatement(const QString &searchText, const QString &category);
 // The key of the current record: 编码, 类别, 名称 and 单位 from four columns in a row (the first
 // columns of queryProducts()).
-ProductRowKey productKeyAt(const db::RecordSet &record, int firstColumn);
+ProductRowKey productKeyAt(const db::Record &record, int firstColumn);
 
 // The lots of a product whose 库存量 is not 0, oldest purchase first (ties by ID).
 db::RecordSet queryLotsInStock(db::Connection &connection, const ProductRowKey &key);
+// The same lots streamed, for a fill that walks them once.
+db::RowStream streamLotsInStock(db::Connection &connection, const ProductRowKey &key);
 StockStatement lotsInStockStatement(const ProductRowKey &key);
 // The oldest lot of a product, whatever its stock; no record when the product has no lot.
 db::RecordSet queryOldestLot(db::Connection &connection, const ProductRowKey &key);
 // The current record of a lot query.
-LotRowData lotFromRecord(const db::RecordSet &record);
+LotRowData lotFromRecord(const db::Record &record);
 
 // The products (编码, 类别, 名称, 单位) of one category, in pinyin order.
 db::RecordSet queryProductsOfCategory(db::Connection &connection, const QString &category);
@@ -52,7 +55,7 @@ db::RecordSet queryOldestLotByNameAndUnit(db::Connection &connection,
                                           const std::optional<QString> &unit);
 
 // The date part of 进货日期 of the current record of a lot query.
-QString lotDateTextOf(const db::RecordSet &record);
+QString lotDateTextOf(const db::Record &record);
 
 // True when a sale refers to the lot.
 bool lotHasSales(db::Connection &connection, qint64 lotId);

@@ -2,6 +2,7 @@
 
 #include "connection_state.h"
 #include "record_set_data.h"
+#include "row_stream_data.h"
 
 namespace mireva::db {
 
@@ -55,14 +56,6 @@ bool bindAll(sqlite3_stmt *stmt, const QList<Value> &params, QString *error)
         }
     }
     return true;
-}
-
-bool isDateColumn(const char *declaredType)
-{
-    if (!declaredType)
-        return true; // an expression: its stored date texts are shown like a column's
-    const QByteArray type = QByteArray(declaredType).toUpper();
-    return type.contains("DATE") || type.contains("TIME");
 }
 
 } // namespace
@@ -119,7 +112,8 @@ bool Connection::open(const QString &path, OpenMode mode)
         s.setError(QStringLiteral("no database file named"));
         return false;
     }
-    int flags = SQLITE_OPEN_READWRITE;
+    // Each connection is owned by one thread, so SQLite's own locking of it is not needed.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (mode == OpenMode::CreateIfMissing)
         flags |= SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &s.db, flags, nullptr);
@@ -211,15 +205,8 @@ RecordSet Connection::query(const QString &sql, const QList<Value> &params)
 
     using Cell = RecordSet::Data::Cell;
     using Type = RecordSet::Data::Type;
-    const int columns = sqlite3_column_count(st.stmt);
-    for (int c = 0; c < columns; ++c) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(st.stmt, c));
-        data->names.append(name);
-        data->indexOfName.insert(name.toLower(), c); // replaced below by the first of a name
-        data->dateColumns.push_back(isDateColumn(sqlite3_column_decltype(st.stmt, c)));
-    }
-    for (int c = columns - 1; c >= 0; --c)
-        data->indexOfName.insert(data->names[c].toLower(), c);
+    data->columns.read(st.stmt);
+    const int columns = data->columns.count();
 
     int rc;
     while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
@@ -261,6 +248,25 @@ RecordSet Connection::query(const QString &sql, const QList<Value> &params)
     s.error.clear();
     data->valid = true;
     return RecordSet(std::move(data));
+}
+
+RowStream Connection::stream(const QString &sql, const QList<Value> &params)
+{
+    auto data = std::make_unique<RowStream::Data>();
+    if (!isOpen()) {
+        data->error = lastError();
+        return RowStream(std::move(data));
+    }
+    State &s = *m_state;
+    data->stmt = prepareOne(s, sql, params);
+    if (!data->stmt) {
+        data->error = s.error;
+        return RowStream(std::move(data));
+    }
+    data->columns.read(data->stmt);
+    data->valid = true;
+    s.error.clear();
+    return RowStream(std::move(data));
 }
 
 bool Connection::execute(const QString &sql, const QList<Value> &params)

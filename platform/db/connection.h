@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record_set.h"
+#include "row_stream.h"
 #include "value.h"
 
 #include <QList>
@@ -15,8 +16,9 @@ enum class OpenMode {
     CreateIfMissing, // a missing file is created as an empty database
 };
 
-// A connection to one database file. Each window opens its own. Statements run one at a time and
-// read their rows completely; a busy database is waited for up to five seconds.
+// A connection to one database file. Each window opens its own, and uses it from one thread only.
+// query() reads its rows completely; stream() steps them one by one (see RowStream). A busy
+// database is waited for up to five seconds.
 //
 // A connection that failed to open stays usable: its queries give empty, invalid record sets and
 // its writes fail, while lastError() keeps the reason. On an open connection lastError() is the
@@ -40,6 +42,9 @@ public:
 
     // Runs one statement that reads rows; its `?` parameters are bound from `params` in order.
     RecordSet query(const QString &sql, const QList<Value> &params = {});
+    // Starts one statement that reads rows and gives them one by one, for a fill that walks them
+    // once; see RowStream for the contract. A failure to prepare or bind gives an invalid stream.
+    RowStream stream(const QString &sql, const QList<Value> &params = {});
     // Runs one statement that writes; true on success.
     bool execute(const QString &sql, const QList<Value> &params = {});
     // Runs several statements without parameters (schema scripts); true when all succeeded.

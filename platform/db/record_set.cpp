@@ -8,9 +8,9 @@ namespace mireva::db {
 
 const RecordSet::Data::Cell *RecordSet::Data::cell(int row, int column) const
 {
-    if (row < 0 || row >= rows || column < 0 || column >= names.size())
+    if (row < 0 || row >= rows || column < 0 || column >= columns.count())
         return nullptr;
-    return &cells[std::size_t(row) * std::size_t(names.size()) + std::size_t(column)];
+    return &cells[std::size_t(row) * std::size_t(columns.count()) + std::size_t(column)];
 }
 
 static const std::shared_ptr<const RecordSet::Data> &emptyData()
@@ -44,22 +44,22 @@ int RecordSet::recordCount() const
 
 int RecordSet::columnCount() const
 {
-    return int(m_data->names.size());
+    return m_data->columns.count();
 }
 
 QString RecordSet::columnName(int column) const
 {
-    return m_data->names.value(column);
+    return m_data->columns.names.value(column);
 }
 
 QStringList RecordSet::columnNames() const
 {
-    return m_data->names;
+    return m_data->columns.names;
 }
 
 int RecordSet::columnIndex(const QString &name) const
 {
-    return m_data->indexOfName.value(name.toLower(), -1);
+    return m_data->columns.indexOf(name);
 }
 
 bool RecordSet::first()
@@ -111,13 +111,8 @@ QString RecordSet::text(int column) const
     case Type::Text:
         break;
     }
-    const QString stored = cellText(*m_data, *cell);
-    return m_data->dateColumns[std::size_t(column)] ? storedDateTextToText(stored) : stored;
-}
-
-QString RecordSet::text(const QString &name) const
-{
-    return text(columnIndex(name));
+    return storedTextToText(cellText(*m_data, *cell),
+                            m_data->columns.dateColumns[std::size_t(column)]);
 }
 
 double RecordSet::number(int column) const
@@ -139,20 +134,10 @@ double RecordSet::number(int column) const
     return textToNumber(cellText(*m_data, *cell));
 }
 
-double RecordSet::number(const QString &name) const
-{
-    return number(columnIndex(name));
-}
-
 bool RecordSet::isNull(int column) const
 {
     const Data::Cell *cell = m_data->cell(m_position, column);
     return !cell || cell->type == Data::Type::Null;
-}
-
-bool RecordSet::isNull(const QString &name) const
-{
-    return isNull(columnIndex(name));
 }
 
 QDateTime RecordSet::dateTime(int column) const
@@ -161,11 +146,6 @@ QDateTime RecordSet::dateTime(int column) const
     if (!cell || cell->type != Data::Type::Text)
         return {};
     return textToDateTime(cellText(*m_data, *cell));
-}
-
-QDateTime RecordSet::dateTime(const QString &name) const
-{
-    return dateTime(columnIndex(name));
 }
 
 } // namespace mireva::db

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDateTime>
-#include <QString>
+#include "record.h"
+
 #include <QStringList>
 
 #include <memory>
@@ -11,14 +11,11 @@ namespace mireva::db {
 class Connection;
 
 // The rows of one query, read completely when the query ran, so nothing stays locked and no two
-// routines share a cursor. A record set starts on its first record. Fields are read from the
-// current record by column index (from 0) or by column name (letter case ignored); reading past
-// the last record, an unknown column or a failed query gives "" and 0.
-//
-// Text form: whole numbers and real numbers in their shortest form ("31", "3.1"), date-times of
-// date-time columns as "YYYY-MM-DD" at midnight and "YYYY-MM-DD HH:MM:SS" otherwise, Null as "".
-// Copies share the rows and keep their own current record.
-class RecordSet {
+// routines share a cursor; for a fill that walks its rows once, RowStream holds nothing twice.
+// A record set starts on its first record. Fields are read from the current record as Record
+// says; reading past the last record or a failed query gives "" and 0. Copies share the rows and
+// keep their own current record.
+class RecordSet final : public Record {
 public:
     RecordSet();
 
@@ -30,8 +27,7 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     QStringList columnNames() const;
-    // -1 for an unknown name.
-    int columnIndex(const QString &name) const;
+    int columnIndex(const QString &name) const override;
 
     // Moves to the first, last or next record; true when the record set is then on a record.
     bool first();
@@ -43,16 +39,14 @@ public:
     bool atEnd() const;
     int position() const { return m_position; }
 
-    QString text(int column) const;
-    QString text(const QString &name) const;
-    // Numbers as they are; a text by the platform's text-to-number conversion; Null gives 0.
-    double number(int column) const;
-    double number(const QString &name) const;
-    bool isNull(int column) const;
-    bool isNull(const QString &name) const;
-    // The field's text read as a date-time; invalid when it is not one.
-    QDateTime dateTime(int column) const;
-    QDateTime dateTime(const QString &name) const;
+    using Record::dateTime;
+    using Record::isNull;
+    using Record::number;
+    using Record::text;
+    QString text(int column) const override;
+    double number(int column) const override;
+    bool isNull(int column) const override;
+    QDateTime dateTime(int column) const override;
 
     struct Data;
 

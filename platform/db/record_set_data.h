@@ -1,9 +1,9 @@
 #pragma once
 
+#include "columns.h"
 #include "record_set.h"
 
 #include <QByteArray>
-#include <QHash>
 
 #include <vector>
 
@@ -24,10 +24,8 @@ struct RecordSet::Data {
 
     bool valid = false;
     QString error;
-    QStringList names;
-    QHash<QString, int> indexOfName; // lower-case name -> first column of that name
-    std::vector<bool> dateColumns;   // columns whose stored texts are date-times
-    std::vector<Cell> cells;         // row after row
+    Columns columns;
+    std::vector<Cell> cells; // row after row
     QByteArray texts;
     int rows = 0;
 

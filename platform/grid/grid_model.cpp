@@ -29,9 +29,14 @@ void GridModel::setRowCount(int rows)
         m_cells.shrink_to_fit();
     if (!m_rowData.empty())
         m_rowData.resize(std::size_t(rows));
+    const bool grew = rows > m_rows;
     m_rows = rows;
     m_heights.setCount(rows);
-    afterCut();
+    // Rows added one by one (a streamed fill) cost no walk over the blocks.
+    if (grew)
+        changed(Change::Layout);
+    else
+        afterCut();
 }
 
 void GridModel::setColumnCount(int cols)

@@ -1,0 +1,245 @@
+#include "bench_account_set.h"
+
+#include "accounts/account_set_files.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+const char *const kBrands[] = {
+    "晨光", "得力", "农夫山泉", "康师傅", "蓝月亮", "心相印", "金龙鱼", "娃哈哈", "统一", "立白",
+    "海天", "双汇", "伊利",     "蒙牛",   "雕牌",   "舒肤佳", "中华",   "清风",   "美的", "公牛"};
+struct Kind {
+    const char *name, *category, *unit, *size;
+};
+const Kind kKinds[] = {
+    {"中性笔", "文具", "支", "0.5mm"}, {"笔记本", "文具", "本", "A5"},
+    {"矿泉水", "饮料", "瓶", "550ml"}, {"方便面", "食品", "袋", "五连包"},
+    {"洗衣液", "日用品", "瓶", "2kg"}, {"抽纸", "日用品", "包", "3层130抽"},
+    {"调和油", "粮油", "桶", "5L"},    {"纯净水", "饮料", "箱", "596ml×24"},
+    {"绿茶", "饮料", "瓶", "500ml"},   {"洗洁精", "日用品", "瓶", "1.29kg"},
+    {"酱油", "调味品", "瓶", "1.9L"},  {"火腿肠", "食品", "根", "40g"},
+    {"纯牛奶", "乳品", "盒", "250ml"}, {"酸奶", "乳品", "杯", "100g"},
+    {"肥皂", "日用品", "块", "232g"},  {"香皂", "日用品", "块", "115g"},
+    {"牙膏", "日用品", "支", "120g"},  {"卷纸", "日用品", "提", "10卷"},
+    {"电饭煲", "家电", "台", "4L"},    {"插线板", "五金", "个", "3米"},
+};
+const char *const kSuppliers[] = {"城南批发部",     "华联配送中心", "李记副食",
+                                  "东方日化经销部", "新华文具批发", "粮油供应站"};
+const char *const kCustomers[] = {"", "王五", "赵六", "城东小学", "李记商店", "张三"};
+const char *const kUsers[] = {"超级管理员", "收银员小刘", "店长"};
+
+void check(int rc, sqlite3 *db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+std::string productName(int product)
+{
+    const Kind &kind = kKinds[(product / 20) % 20];
+    return std::string(kBrands[product % 20]) + kind.name + " " + kind.size + " " +
+           std::to_string(product / 400 + 1) + "型";
+}
+
+std::string productCode(int product)
+{
+    const std::string digits = std::to_string(10000000000LL + product);
+    return "69" + digits.substr(digits.size() - 11);
+}
+
+std::string dateText(const QDate &date, bool withTime, int salt)
+{
+    std::string text = date.toString(Qt::ISODate).toStdString();
+    if (!withTime)
+        return text + " 00:00:00";
+    char time[16];
+    std::snprintf(time, sizeof time, " %02d:%02d:%02d", 8 + salt % 12, salt % 60, (salt * 7) % 60);
+    return text + time;
+}
+
+void bindText(sqlite3_stmt *stmt, int index, const std::string &text)
+{
+    sqlite3_bind_text(stmt, index, text.c_str(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+void bindTextOrNull(sqlite3_stmt *stmt, int index, const std::string &text, bool null)
+{
+    if (null)
+        sqlite3_bind_null(stmt, index);
+    else
+        bindText(stmt, index, text);
+}
+
+// Lots per product cycle through 1 to 7 (4 on average); the first product is the bulk one with a
+// tenth of all lots.
+struct LotPlan {
+    std::vector<int> productOfLot;
+    std::vector<std::vector<int>> lotsOfProduct;
+};
+
+LotPlan planLots(int lots)
+{
+    LotPlan plan;
+    plan.productOfLot.reserve(std::size_t(lots));
+    const int bulk = lots / 10;
+    plan.lotsOfProduct.emplace_back();
+    for (int i = 0; i < bulk; ++i) {
+        plan.lotsOfProduct[0].push_back(i);
+        plan.productOfLot.push_back(0);
+    }
+    for (int product = 1; int(plan.productOfLot.size()) < lots; ++product) {
+        plan.lotsOfProduct.emplace_back();
+        const int count = std::min(1 + product % 7, lots - int(plan.productOfLot.size()));
+        for (int k = 0; k < count; ++k) {
+            plan.lotsOfProduct.back().push_back(int(plan.productOfLot.size()));
+            plan.productOfLot.push_back(product);
+        }
+    }
+    return plan;
+}
+
+void writeRows(const QString &file, int lots, int saleRows)
+{
+    sqlite3 *db = nullptr;
+    check(sqlite3_open(file.toUtf8().constData(), &db), db);
+    check(sqlite3_exec(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN", nullptr,
+                       nullptr, nullptr),
+          db);
+    const LotPlan plan = planLots(lots);
+
+    sqlite3_stmt *lot = nullptr;
+    check(sqlite3_prepare_v2(
+              db,
+              "INSERT INTO 库存 (ID, 编码, 类别, 名称, 单位, 进货量, 进货价, 进货金额, "
+              "销售价, 销售量, 销售金额, 库存量, 库存金额, 进货日期, 供货商, 备注) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              -1, &lot, nullptr),
+          db);
+    for (int i = 0; i < lots; ++i) {
+        const int p = plan.productOfLot[std::size_t(i)];
+        const Kind &kind = kKinds[(p / 20) % 20];
+        const double bought = 10 + i % 50;
+        const double sold = i % 9 == 0 ? bought : i % 7; // some lots sold out
+        const double price = 1 + (p % 300) / 10.0;
+        sqlite3_bind_int64(lot, 1, i + 1);
+        bindTextOrNull(lot, 2, productCode(p), p % 97 == 5);
+        bindText(lot, 3, kind.category);
+        bindText(lot, 4, productName(p));
+        bindText(lot, 5, kind.unit);
+        sqlite3_bind_double(lot, 6, bought);
+        sqlite3_bind_double(lot, 7, price);
+        sqlite3_bind_double(lot, 8, bought * price);
+        sqlite3_bind_double(lot, 9, price * 1.3);
+        sqlite3_bind_double(lot, 10, sold);
+        sqlite3_bind_double(lot, 11, sold * price * 1.3);
+        sqlite3_bind_double(lot, 12, bought - sold);
+        sqlite3_bind_double(lot, 13, (bought - sold) * price);
+        bindText(lot, 14, dateText(QDate(2010, 1, 1).addDays(i % 1000), i % 5 == 0, i));
+        bindTextOrNull(lot, 15, kSuppliers[i % 6], i % 13 == 0);
+        bindTextOrNull(lot, 16, i % 3 == 0 ? "促销批次" : "", i % 3 == 1);
+        check(sqlite3_step(lot), db);
+        sqlite3_reset(lot);
+    }
+    sqlite3_finalize(lot);
+
+    sqlite3_stmt *sale = nullptr;
+    check(sqlite3_prepare_v2(
+              db,
+              "INSERT INTO 销售明细 (类别, 编码, 名称, 单位, 进货价, 销售价, 销售量, 销售额, 欠款, "
+              "利润, 销售日期, 进货日期, 客户, 备注, 用户, 库存ID, 销售单号) "
+              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+              -1, &sale, nullptr),
+          db);
+    int written = 0;
+    const int products = int(plan.lotsOfProduct.size());
+    for (int s = 0; written < saleRows; ++s) {
+        const int p = int((std::uint64_t(s) * 2654435761u) % std::uint64_t(products));
+        const std::vector<int> &its = plan.lotsOfProduct[std::size_t(p)];
+        // A sale over one to four lots of its product.
+        const int rows = std::min({1 + s % 4, int(its.size()), saleRows - written});
+        const QDate day = QDate(2012, 1, 1).addDays(s % 365);
+        const std::string date = dateText(day, s % 6 == 0, s);
+        const std::string number =
+            day.toString("yyyyMMdd").toStdString() + std::to_string(1000 + s % 9000);
+        const Kind &kind = kKinds[(p / 20) % 20];
+        const double price = (1 + (p % 300) / 10.0) * 1.3;
+        const double owed = s % 4 == 0 ? 25.5 : 0;
+        for (int r = 0; r < rows; ++r, ++written) {
+            const int lotIndex = its[std::size_t((s + r) % int(its.size()))];
+            const double cost = 1 + (p % 300) / 10.0;
+            const double quantity = s % 50 == 0 ? -1 : 1 + (s + r) % 9; // a few returns
+            const bool last = r == rows - 1;
+            bindText(sale, 1, kind.category);
+            bindTextOrNull(sale, 2, productCode(p), p % 97 == 5);
+            bindText(sale, 3, productName(p));
+            bindText(sale, 4, kind.unit);
+            sqlite3_bind_double(sale, 5, cost);
+            sqlite3_bind_double(sale, 6, price);
+            sqlite3_bind_double(sale, 7, quantity);
+            sqlite3_bind_double(sale, 8, s % 97 == 0 ? 0 : price * quantity); // a few gifts
+            sqlite3_bind_double(sale, 9, owed > 0 ? (last ? owed : -1) : 0);
+            sqlite3_bind_double(sale, 10, (price - cost) * quantity);
+            bindText(sale, 11, date);
+            bindText(sale, 12, dateText(QDate(2010, 1, 1).addDays(lotIndex % 1000), false, 0));
+            bindText(sale, 13, kCustomers[s % 6]);
+            bindTextOrNull(sale, 14, s % 5 == 0 ? "送货上门" : "", s % 5 == 1);
+            bindText(sale, 15, kUsers[s % 3]);
+            sqlite3_bind_int64(sale, 16, lotIndex + 1);
+            bindTextOrNull(sale, 17, number, s % 50 == 7); // a few sales of old data: no number
+            check(sqlite3_step(sale), db);
+            sqlite3_reset(sale);
+        }
+    }
+    sqlite3_finalize(sale);
+    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    sqlite3_close(db);
+}
+
+BenchAccountSet makeAccountSet(int lots, int saleRows)
+{
+    BenchAccountSet set;
+    set.lots = lots;
+    set.saleRows = saleRows;
+    set.path =
+        QDir::temp().filePath(QStringLiteral("mireva-bench-v1-%1-%2.mdb").arg(lots).arg(saleRows));
+    set.bulkCode = QString::fromStdString(productCode(0));
+    set.bulkCategory = QString::fromUtf8(kKinds[0].category);
+    set.bulkName = QString::fromStdString(productName(0));
+    set.bulkUnit = QString::fromUtf8(kKinds[0].unit);
+    set.bulkLots = lots / 10;
+    if (QFile::exists(set.path))
+        return set;
+    const QString partial = set.path + QStringLiteral(".part");
+    QFile::remove(partial);
+    if (!mireva::writeAccountSetFromTemplate(partial))
+        throw std::runtime_error("cannot write the account set");
+    writeRows(partial, lots, saleRows);
+    if (!QFile::rename(partial, set.path))
+        throw std::runtime_error("cannot keep the account set");
+    return set;
+}
+
+} // namespace
+
+bool benchLargeSizes()
+{
+    return !qEnvironmentVariableIsEmpty("MIREVA_BENCH_LARGE");
+}
+
+const BenchAccountSet &benchAccountSet(int size)
+{
+    if (size == 0) {
+        static const BenchAccountSet small = makeAccountSet(100000, 200000);
+        return small;
+    }
+    static const BenchAccountSet large = makeAccountSet(1000000, 2000000);
+    return large;
+}

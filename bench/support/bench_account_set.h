@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// Account sets for the list benchmarks, shaped like a large shop's: products with Chinese names
+// (brand, kind, size), several lots per product and one product bought very often, sales of one
+// to four rows (a sale over several lots of its product), and a few Null fields (codes,
+// suppliers, remarks, sale numbers). Generated once per size and kept in the temporary folder,
+// so later runs start at once.
+struct BenchAccountSet {
+    int lots = 0;
+    int saleRows = 0;
+    QString path;
+    // The product with the most lots, as its key fields.
+    QString bulkCode, bulkCategory, bulkName, bulkUnit;
+    int bulkLots = 0;
+};
+
+// The sizes: 0 gives 100,000 lots and 200,000 sale rows, 1 gives 1,000,000 and 2,000,000.
+const BenchAccountSet &benchAccountSet(int size);
+
+// The sizes to run: the small one always, the large one when MIREVA_BENCH_LARGE is set.
+// For `->Apply(benchSizes)` on a benchmark.
+template <typename B> void benchSizes(B *b);
+bool benchLargeSizes();
+
+template <typename B> void benchSizes(B *b)
+{
+    b->Arg(0);
+    if (benchLargeSizes())
+        b->Arg(1);
+}

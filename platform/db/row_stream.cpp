@@ -1,0 +1,212 @@
+#include "row_stream.h"
+
+#include "core/date_text.h"
+#include "core/numbers.h"
+#include "row_stream_data.h"
+
+#include <QStringDecoder>
+
+namespace mireva::db {
+
+namespace {
+
+QString utf8Text(sqlite3_stmt *stmt, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
+                             sqlite3_column_bytes(stmt, column));
+}
+
+// Decimal digits of a whole number into buffer, reusing its memory.
+void writeInteger(QString &buffer, qint64 value)
+{
+    char16_t digits[24];
+    int n = 0;
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        digits[n++] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    buffer.resize(n + (value < 0 ? 1 : 0));
+    QChar *out = buffer.data();
+    if (value < 0)
+        *out++ = u'-';
+    while (n > 0)
+        *out++ = QChar(digits[--n]);
+}
+
+// The statement on its current row when column is a column of it, else null.
+sqlite3_stmt *onField(const std::unique_ptr<RowStream::Data> &d, int column)
+{
+    if (!d || !d->onRow || column < 0 || column >= d->columns.count())
+        return nullptr;
+    return d->stmt;
+}
+
+} // namespace
+
+RowStream::RowStream() : m_data(std::make_unique<Data>())
+{
+    m_data->error = QStringLiteral("no query has run");
+}
+
+RowStream::RowStream(std::unique_ptr<Data> data) : m_data(std::move(data))
+{
+    m_data->buffers.resize(std::size_t(m_data->columns.count()));
+}
+
+RowStream::~RowStream() = default;
+RowStream::RowStream(RowStream &&other) noexcept = default;
+RowStream &RowStream::operator=(RowStream &&other) noexcept = default;
+
+bool RowStream::isValid() const
+{
+    return m_data && m_data->valid;
+}
+
+QString RowStream::error() const
+{
+    return m_data ? m_data->error : QString();
+}
+
+int RowStream::columnCount() const
+{
+    return m_data ? m_data->columns.count() : 0;
+}
+
+QString RowStream::columnName(int column) const
+{
+    return m_data ? m_data->columns.names.value(column) : QString();
+}
+
+QStringList RowStream::columnNames() const
+{
+    return m_data ? m_data->columns.names : QStringList();
+}
+
+int RowStream::columnIndex(const QString &name) const
+{
+    return m_data ? m_data->columns.indexOf(name) : -1;
+}
+
+bool RowStream::next()
+{
+    if (!m_data || !m_data->stmt)
+        return false;
+    Data &d = *m_data;
+    const int rc = sqlite3_step(d.stmt);
+    if (rc == SQLITE_ROW) {
+        d.onRow = true;
+        ++d.position;
+        return true;
+    }
+    if (rc != SQLITE_DONE) {
+        d.valid = false;
+        d.error = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(d.stmt)));
+    }
+    finish();
+    return false;
+}
+
+bool RowStream::atEnd() const
+{
+    return !m_data || !m_data->onRow;
+}
+
+int RowStream::position() const
+{
+    return m_data ? m_data->position : 0;
+}
+
+void RowStream::finish()
+{
+    if (!m_data)
+        return;
+    m_data->onRow = false;
+    sqlite3_finalize(m_data->stmt);
+    m_data->stmt = nullptr;
+}
+
+QString RowStream::text(int column) const
+{
+    return textView(column).toString();
+}
+
+QStringView RowStream::textView(int column) const
+{
+    sqlite3_stmt *stmt = onField(m_data, column);
+    if (!stmt)
+        return {};
+    QString &buffer = m_data->buffers[std::size_t(column)];
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        writeInteger(buffer, sqlite3_column_int64(stmt, column));
+        return buffer;
+    case SQLITE_FLOAT:
+        buffer = numberToText(sqlite3_column_double(stmt, column));
+        return buffer;
+    default:
+        break;
+    }
+    // Text, and blobs read as UTF-8 text.
+    const char *bytes = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+    const int length = sqlite3_column_bytes(stmt, column);
+    buffer.resize(length);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    const QChar *end = decoder.appendToBuffer(buffer.data(), QByteArrayView(bytes, length));
+    buffer.truncate(end - buffer.constData());
+    if (m_data->columns.dateColumns[std::size_t(column)] && buffer.size() == 19 &&
+        QStringView(buffer).sliced(10) == QLatin1String(" 00:00:00"))
+        buffer.truncate(10);
+    return buffer;
+}
+
+double RowStream::number(int column) const
+{
+    sqlite3_stmt *stmt = onField(m_data, column);
+    if (!stmt)
+        return 0.0;
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_NULL:
+        return 0.0;
+    case SQLITE_INTEGER:
+        return double(sqlite3_column_int64(stmt, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(stmt, column);
+    default:
+        return textToNumber(utf8Text(stmt, column));
+    }
+}
+
+qint64 RowStream::integer(int column) const
+{
+    sqlite3_stmt *stmt = onField(m_data, column);
+    if (!stmt)
+        return 0;
+    if (sqlite3_column_type(stmt, column) == SQLITE_INTEGER)
+        return sqlite3_column_int64(stmt, column);
+    return qint64(number(column));
+}
+
+bool RowStream::isNull(int column) const
+{
+    sqlite3_stmt *stmt = onField(m_data, column);
+    if (!stmt)
+        return true;
+    return sqlite3_column_type(stmt, column) == SQLITE_NULL;
+}
+
+QDateTime RowStream::dateTime(int column) const
+{
+    sqlite3_stmt *stmt = onField(m_data, column);
+    if (!stmt)
+        return {};
+    const int type = sqlite3_column_type(stmt, column);
+    if (type != SQLITE_TEXT && type != SQLITE_BLOB)
+        return {};
+    return textToDateTime(utf8Text(stmt, column));
+}
+
+} // namespace mireva::db

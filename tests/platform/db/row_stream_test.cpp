@@ -1,0 +1,154 @@
+#include "db/row_stream.h"
+
+#include "db_fixture.h"
+#include "qt_print.h"
+
+#include <QElapsedTimer>
+
+using namespace mireva::db;
+
+// A stream reads every field exactly as a record set of the same query does.
+TEST_F(DbTest, StreamFieldsMatchTheRecordSet)
+{
+    const struct {
+        Value value;
+        const char *column;
+    } cases[] = {
+        {31.0, "进货量"},
+        {0.1 + 0.2, "进货量"},
+        {-0.0, "进货量"},
+        {1e15, "进货量"},
+        {Value(), "进货量"},
+        {9007199254740993LL, "库存ID"},
+        {-9223372036854775807LL - 1, "库存ID"},
+        {"7.50", "库存ID"},
+        {" -3.5x", "备注"},
+        {"", "备注"},
+        {"红色圆珠笔 0.5mm", "备注"},
+        {Value(), "备注"},
+        {QDate(2012, 10, 1), "进货日期"},
+        {QDateTime(QDate(2012, 1, 5), QTime(9, 3, 7)), "进货日期"},
+        {"2012-10-01 00:00:00", "备注"},
+        {"2012-10-01 00:00:00x", "进货日期"},
+    };
+    for (const auto &c : cases) {
+        const QString column = QString::fromUtf8(c.column);
+        SCOPED_TRACE(c.column);
+        ASSERT_TRUE(db.execute(QStringLiteral("DELETE FROM 库存")));
+        ASSERT_TRUE(
+            db.execute(QStringLiteral("INSERT INTO 库存 (%1) VALUES (?)").arg(column), {c.value}))
+            << qPrintable(db.lastError());
+        const QString sql =
+            QStringLiteral("SELECT *, %1 || '' AS expression FROM 库存").arg(column);
+        RecordSet records = db.query(sql);
+        RowStream rows = db.stream(sql);
+        ASSERT_TRUE(rows.isValid()) << qPrintable(rows.error());
+        ASSERT_TRUE(rows.next());
+        ASSERT_EQ(rows.columnCount(), records.columnCount());
+        for (int col = 0; col < records.columnCount(); ++col) {
+            SCOPED_TRACE(qPrintable(records.columnName(col)));
+            EXPECT_EQ(rows.text(col), records.text(col));
+            EXPECT_EQ(rows.textView(col), records.text(col));
+            EXPECT_EQ(rows.number(col), records.number(col));
+            // A stored whole number comes back exactly, beyond a double's 53 bits.
+            const bool stored =
+                records.columnName(col) == column && c.value.kind() == Value::Kind::Integer;
+            EXPECT_EQ(rows.integer(col), stored ? c.value.integer() : qint64(records.number(col)));
+            EXPECT_EQ(rows.isNull(col), records.isNull(col));
+            EXPECT_EQ(rows.dateTime(col), records.dateTime(col));
+        }
+        EXPECT_EQ(rows.text(column), records.text(column));
+        EXPECT_FALSE(rows.next());
+        EXPECT_TRUE(rows.isValid());
+    }
+}
+
+TEST_F(DbTest, StreamWalksForwardOnce)
+{
+    for (const char *name : {"a", "b", "c"})
+        ASSERT_TRUE(insert(name, 1.0));
+    RowStream rows =
+        db.stream(QStringLiteral("SELECT 名称, ID FROM 库存 WHERE ID >= ? ORDER BY ID"), {2});
+    ASSERT_TRUE(rows.isValid()) << qPrintable(rows.error());
+    EXPECT_TRUE(rows.atEnd());
+    EXPECT_EQ(rows.text(0), QString()); // before the first row
+    EXPECT_EQ(rows.columnNames(), QStringList({QStringLiteral("名称"), QStringLiteral("ID")}));
+    EXPECT_EQ(rows.columnIndex(QStringLiteral("id")), 1);
+    EXPECT_EQ(rows.columnIndex(QStringLiteral("价格")), -1);
+
+    QStringList seen;
+    while (rows.next()) {
+        seen << rows.text(0);
+        EXPECT_EQ(rows.position(), seen.size());
+        EXPECT_EQ(rows.text(5), QString()); // an unknown column
+        EXPECT_TRUE(rows.isNull(-1));
+    }
+    EXPECT_EQ(seen, QStringList({QStringLiteral("b"), QStringLiteral("c")}));
+    EXPECT_TRUE(rows.isValid());
+    EXPECT_TRUE(rows.atEnd());
+    EXPECT_EQ(rows.text(0), QString());
+    EXPECT_FALSE(rows.next()); // stays at its end
+}
+
+TEST_F(DbTest, StreamFailuresAreReported)
+{
+    ASSERT_TRUE(insert("a", 1.0));
+    ASSERT_TRUE(insert("b", 1.0));
+    const struct {
+        const char *sql;
+        QList<Value> params;
+        int rowsBeforeFailure; // -1: fails before the first row
+    } cases[] = {
+        {"SELECT nothing FROM 库存", {}, -1},
+        {"SELECT 名称 FROM 库存 WHERE ID = ?", {}, -1},
+        {"SELECT 1; SELECT 2", {}, -1},
+        // The second row overflows.
+        {"SELECT CASE WHEN ID = 2 THEN abs(-9223372036854775807 - 1) ELSE ID END FROM 库存 "
+         "ORDER BY ID",
+         {},
+         1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.sql);
+        RowStream rows = db.stream(QString::fromUtf8(c.sql), c.params);
+        if (c.rowsBeforeFailure < 0) {
+            EXPECT_FALSE(rows.isValid());
+            EXPECT_FALSE(rows.error().isEmpty());
+            EXPECT_EQ(db.lastError(), rows.error());
+            EXPECT_FALSE(rows.next());
+            continue;
+        }
+        int read = 0;
+        while (rows.next())
+            ++read;
+        EXPECT_EQ(read, c.rowsBeforeFailure);
+        EXPECT_FALSE(rows.isValid());
+        EXPECT_TRUE(rows.error().contains(QStringLiteral("overflow"))) << qPrintable(rows.error());
+    }
+
+    Connection closed;
+    RowStream none = closed.stream(QStringLiteral("SELECT 1"));
+    EXPECT_FALSE(none.isValid());
+    EXPECT_FALSE(none.next());
+    EXPECT_FALSE(RowStream().isValid());
+}
+
+// A finished stream lets another connection write at once.
+TEST_F(DbTest, FinishReleasesTheReadLock)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(insert("a", 1.0));
+    RowStream rows = db.stream(QStringLiteral("SELECT 名称 FROM 库存"));
+    ASSERT_TRUE(rows.next());
+    rows.finish();
+    EXPECT_TRUE(rows.atEnd());
+    EXPECT_FALSE(rows.next());
+
+    Connection writer(path());
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(writer.execute(QStringLiteral("DELETE FROM 库存")))
+        << qPrintable(writer.lastError());
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(count(), 0);
+}
