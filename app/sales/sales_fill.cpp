@@ -8,6 +8,7 @@
 #include "sales/sale_debt.h"
 #include "sales/sales_query.h"
 #include "stock/stock_queries.h"
+#include "ui/busy_cursor.h"
 
 #include <QVariant>
 
@@ -51,6 +52,7 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
     SalesTotals totals;
     QString previousNumber;
     while (records.next()) {
+        BusyCursor::stillBusy();
         const int row = addListRow(grid);
         for (int col : kTextColumns)
             grid.CellSetValue(row, col, records.textView(col));

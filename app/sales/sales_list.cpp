@@ -7,6 +7,7 @@
 #include "sales/sales_fill.h"
 #include "sales/sales_page.h"
 #include "startup/program_state.h"
+#include "ui/busy_cursor.h"
 #include "ui_main_window.h"
 
 #include <QMenu>
@@ -32,6 +33,7 @@ SalesFilter salesFilterOf(MainWindow &w)
 
 void QuerySales(MainWindow &w)
 {
+    const BusyCursor busy;
     db::RowStream records = querySalesList(w.connection(), salesFilterOf(w));
     fillSalesGrid(*w.ui->表格_销售明细, records);
 }

@@ -8,6 +8,7 @@
 #include "startup/login_window.h"
 #include "startup/program_state.h"
 #include "stock/stock_list.h"
+#include "ui/paint_now.h"
 #include "ui_main_window.h"
 
 #include <QPointer>
@@ -101,6 +102,7 @@ void runMainWindowCreation(MainWindow &window)
     ui.库存明细_组合框_欠款->setCurrentIndex(0);
     FillCategoryList(window);
     window.show();
+    paintNow(window); // the frame and the empty lists first: the first fill may take a while
     QueryStock(window);
 
     state.currentTipNumber = 1;

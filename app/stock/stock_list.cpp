@@ -9,6 +9,7 @@
 #include "main/roll_up_bar.h"
 #include "stock/stock_queries.h"
 #include "stock/stock_rows.h"
+#include "ui/busy_cursor.h"
 #include "ui_main_window.h"
 
 namespace mireva {
@@ -66,12 +67,14 @@ void QueryStock(MainWindow &w)
     Grid &products = *w.ui->表格_库存;
     Grid &lots = *w.ui->表格_库存明细;
     ensureColumns(products);
+    const BusyCursor busy;
     db::RowStream rows = queryProducts(w.connection(), w.ui->库存_编辑框_关键词->text(),
                                        w.ui->标签_库存_分类->text());
 
     startListRows(products);
     QuantityColumns quantities(products, 4);
     while (rows.next()) {
+        BusyCursor::stillBusy();
         const int row = addListRow(products);
         ProductRowData data;
         data.key = productKeyAt(rows, 0);
@@ -110,10 +113,12 @@ void QueryStockDetail(MainWindow &w)
         return;
     }
 
+    const BusyCursor busy;
     db::RowStream rows = streamLotsInStock(w.connection(), *key);
     startListRows(lots);
     QuantityColumns quantities(lots, 2);
     while (rows.next()) {
+        BusyCursor::stillBusy();
         const int row = addListRow(lots);
         const LotRowData lot = lotFromRecord(rows);
         lots.CellSetValue(row, 0, lotDateTextOf(rows));

@@ -4,11 +4,21 @@
 #include "record_set_data.h"
 #include "row_stream_data.h"
 
+#include "core/work_pulse.h"
+
 namespace mireva::db {
 
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// SQLite's virtual machine steps between two work pulses.
+constexpr int kPulseSteps = 20000;
+
+int pulse(void *)
+{
+    workPulse();
+    return 0; // go on
+}
 
 int comparePinyinUtf16(void *collator, int lengthA, const void *a, int lengthB, const void *b)
 {
@@ -124,6 +134,7 @@ bool Connection::open(const QString &path, OpenMode mode)
         return false;
     }
     sqlite3_busy_timeout(s.db, kBusyTimeoutMs);
+    sqlite3_progress_handler(s.db, kPulseSteps, pulse, nullptr);
     sqlite3_create_collation_v2(s.db, kPinyinCollation, SQLITE_UTF16_ALIGNED, &s.collator,
                                 comparePinyinUtf16, nullptr);
     // Reading the schema fails for a file that is not a database.

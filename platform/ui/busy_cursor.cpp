@@ -1,0 +1,89 @@
+#include "busy_cursor.h"
+
+#include "core/work_pulse.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QThread>
+
+namespace mireva {
+
+namespace {
+
+// The outermost guard's state; only the user interface thread touches it.
+struct Busy {
+    int depth = 0;
+    bool shown = false;
+    unsigned calls = 0;
+    QElapsedTimer since;
+};
+
+Busy &busy()
+{
+    static Busy state;
+    return state;
+}
+
+bool onUiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return app && QThread::currentThread() == app->thread();
+}
+
+void show()
+{
+    Busy &b = busy();
+    if (b.shown)
+        return;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    b.shown = true;
+}
+
+void pulsed()
+{
+    if (onUiThread())
+        BusyCursor::stillBusy();
+}
+
+} // namespace
+
+BusyCursor::BusyCursor(Start start)
+{
+    if (!onUiThread())
+        return;
+    Busy &b = busy();
+    m_counted = true;
+    if (b.depth++ == 0) {
+        b.since.start();
+        setWorkPulseListener(pulsed);
+    }
+    if (start == Now)
+        show();
+}
+
+BusyCursor::~BusyCursor()
+{
+    if (!m_counted)
+        return;
+    Busy &b = busy();
+    if (--b.depth > 0)
+        return;
+    setWorkPulseListener(nullptr);
+    if (b.shown)
+        QGuiApplication::restoreOverrideCursor();
+    b.shown = false;
+}
+
+void BusyCursor::stillBusy()
+{
+    Busy &b = busy();
+    // The clock is read on every 64th call only.
+    if (b.depth == 0 || b.shown || (++b.calls & 63) != 0)
+        return;
+    if (b.since.elapsed() >= kBusyCursorDelayMs)
+        show();
+}
+
+} // namespace mireva
