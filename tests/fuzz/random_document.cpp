@@ -144,6 +144,20 @@ void fillCell(Picker &p, Cell &c)
     p.text(c.richText);
 }
 
+// What a read gives: a value item empties the display text, and a button without a position
+// of its own takes the one it is placed at.
+void asRead(Cell &c, std::uint32_t row, std::uint32_t column)
+{
+    if (c.kind != CellKind::Tree && (c.valueKind != 0 || !c.text.empty()))
+        c.displayText.clear();
+    if (c.kind == CellKind::Button) {
+        if (c.buttonRow < 0)
+            c.buttonRow = static_cast<std::int32_t>(row);
+        if (c.buttonColumn < 0)
+            c.buttonColumn = static_cast<std::int32_t>(column);
+    }
+}
+
 void fillExtension(Picker &p, BindExtension &x)
 {
     p.text(x.text1);
@@ -232,6 +246,7 @@ Document randomDocument(FuzzedDataProvider &input)
         if (!p.chance())
             continue;
         fillCell(p, dc.cell);
+        asRead(dc.cell, 0, 0);
         dc.cell.userData = 0;
         p.font(dc.font);
         p.number(dc.width);
@@ -257,6 +272,8 @@ Document randomDocument(FuzzedDataProvider &input)
     p.number(s.rowHeight);
     p.number(s.resetInitRowHeight);
     p.number(s.textAlign);
+    // A record without the alignment leaves a fresh grid's 0.
+    s.textAlign = std::max(s.textAlign, 0);
     p.number(s.settingWord);
     p.text(s.settingText);
     for (std::size_t n = p.upTo<std::size_t>(2); n > 0; --n) {
@@ -298,6 +315,7 @@ Document randomDocument(FuzzedDataProvider &input)
         Cell &c = storedCell(doc, row, column);
         c.kind = kKinds[p.upTo<std::size_t>(std::size(kKinds) - 1)];
         fillCell(p, c);
+        asRead(c, row, column);
     }
     return doc;
 }
