@@ -10,17 +10,19 @@ namespace mireva {
 
 namespace {
 
-// The IDs of a sale's rows, highest first; `ok` false when a query failed.
+// The IDs of a sale's rows, highest first, and the sale's amount (its rows' 销售额); `ok` false
+// when a query failed.
 struct SaleRows {
     QList<qint64> ids;
+    double amount = 0;
     bool ok = false;
 };
 
 SaleRows readSaleRows(db::Connection &connection, qint64 rowId)
 {
     SaleRows rows;
-    db::RecordSet row =
-        connection.query(QStringLiteral("SELECT 销售单号 FROM 销售明细 WHERE ID = ?"), {rowId});
+    db::RecordSet row = connection.query(
+        QStringLiteral("SELECT 销售单号, 销售额 FROM 销售明细 WHERE ID = ?"), {rowId});
     if (!row.isValid())
         return rows;
     rows.ok = true;
@@ -29,13 +31,17 @@ SaleRows readSaleRows(db::Connection &connection, qint64 rowId)
     const QString number = row.text(0);
     if (number.isEmpty()) {
         rows.ids.append(rowId);
+        rows.amount = row.number(1);
         return rows;
     }
     db::RecordSet sale = connection.query(
-        QStringLiteral("SELECT ID FROM 销售明细 WHERE 销售单号 = ? ORDER BY ID DESC"), {number});
+        QStringLiteral("SELECT ID, 销售额 FROM 销售明细 WHERE 销售单号 = ? ORDER BY ID DESC"),
+        {number});
     rows.ok = sale.isValid();
-    for (bool more = sale.first(); more; more = sale.next())
+    for (bool more = sale.first(); more; more = sale.next()) {
         rows.ids.append(qint64(sale.number(0)));
+        rows.amount += sale.number(1);
+    }
     return rows;
 }
 
@@ -64,6 +70,8 @@ bool updateSaleInfo(db::Connection &connection, qint64 rowId, double amountOwed,
     const SaleRows rows = readSaleRows(connection, rowId);
     if (!transaction.isActive() || !rows.ok || rows.ids.isEmpty())
         return false;
+    // Never more owed than the sale's amount, as the sale window keeps it.
+    amountOwed = clampDebtToAmount(amountOwed, rows.amount);
     for (int i = 0; i < rows.ids.size(); ++i) {
         if (!connection.execute(
                 QStringLiteral("UPDATE 销售明细 SET 欠款 = ?, 客户 = ?, 备注 = ? WHERE ID = ?"),

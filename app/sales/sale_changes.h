@@ -23,8 +23,8 @@ QList<qint64> saleRowIds(db::Connection &connection, qint64 rowId);
 // The amount owed of the sale of that row, as its rows store it.
 double storedAmountOwed(db::Connection &connection, qint64 rowId);
 
-// Writes the amount owed (by the convention), the customer and the remark into every row of
-// the sale.
+// Writes the amount owed (by the convention, kept between 0 and the sale's amount), the
+// customer and the remark into every row of the sale.
 bool updateSaleInfo(db::Connection &connection, qint64 rowId, double amountOwed,
                     const QString &customer, const QString &remark);
 

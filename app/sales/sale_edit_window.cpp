@@ -5,12 +5,12 @@
 #include "core/numbers.h"
 #include "grid/grid.h"
 #include "main/main_window.h"
-#include "sales/number_inputs.h"
 #include "sales/sale_changes.h"
 #include "sales/sales_fill.h"
 #include "sales/sales_list.h"
 #include "sales/sales_query.h"
 #include "ui/dialogs.h"
+#include "ui/number_entry.h"
 #include "ui_main_window.h"
 
 namespace mireva {

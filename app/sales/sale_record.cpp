@@ -4,6 +4,7 @@
 #include "db/connection.h"
 #include "db/transaction.h"
 #include "sales/sale_allocation.h"
+#include "sales/sales_number.h"
 
 namespace mireva {
 
@@ -44,13 +45,35 @@ db::Value keyText(const std::optional<QString> &field)
     return field.value_or(QString());
 }
 
+// The proposed number while no row carries it, else the day's next free one; nullopt when a
+// query failed (ok false) or the day's numbers are used up.
+std::optional<QString> freeSalesNumber(db::Connection &connection, const QString &proposed,
+                                       bool &ok)
+{
+    db::RecordSet used = connection.query(
+        QStringLiteral("SELECT COUNT(*) FROM 销售明细 WHERE 销售单号 = ?"), {proposed});
+    ok = used.isValid();
+    if (!ok)
+        return std::nullopt;
+    if (used.number(0) == 0)
+        return proposed;
+    return NextSalesNumber(connection);
+}
+
 } // namespace
 
-SaleResult recordSale(db::Connection &connection, const SaleRequest &sale)
+SaleResult recordSale(db::Connection &connection, const SaleRequest &sale, QString *usedNumber)
 {
     db::Transaction transaction(connection);
     if (!transaction.isActive())
         return SaleResult::WriteFailed;
+    bool numberRead = false;
+    const std::optional<QString> salesNumber =
+        freeSalesNumber(connection, sale.salesNumber, numberRead);
+    if (!numberRead)
+        return SaleResult::WriteFailed;
+    if (!salesNumber)
+        return SaleResult::NumbersUsedUp;
     const LotsRead read = readLots(connection, sale);
     if (!read.ok)
         return SaleResult::WriteFailed;
@@ -72,13 +95,17 @@ SaleResult recordSale(db::Connection &connection, const SaleRequest &sale)
             {keyText(sale.product.category), keyText(sale.product.code), keyText(sale.product.name),
              keyText(sale.product.unit), lot.purchasePrice, sale.price, row.quantity, row.amount,
              row.debt, row.profit, read.purchaseDates[row.lot], sale.customer, sale.remark,
-             sale.saleDate, lot.id, sale.user, sale.salesNumber});
+             sale.saleDate, lot.id, sale.user, *salesNumber});
         const LotUpdatePlan &u = plan.updates[i];
         if (!inserted || !connection.execute(update, {u.soldQuantity, u.saleAmount, u.stockQuantity,
                                                       u.stockAmount, u.id}))
             return SaleResult::WriteFailed;
     }
-    return transaction.commit() ? SaleResult::Recorded : SaleResult::WriteFailed;
+    if (!transaction.commit())
+        return SaleResult::WriteFailed;
+    if (usedNumber)
+        *usedNumber = *salesNumber;
+    return SaleResult::Recorded;
 }
 
 } // namespace mireva

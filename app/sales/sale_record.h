@@ -30,12 +30,18 @@ struct SaleRequest {
 enum class SaleResult {
     Recorded,
     NotEnoughStock, // the lots' stored stock does not cover the quantity; nothing written
+    NumbersUsedUp,  // the proposed number was taken and the day has no free one; nothing written
     WriteFailed,    // the database refused a write; nothing written
 };
 
 // Writes the sale in one transaction: one 销售明细 row per lot used and the update of each of
 // these lots. A product sale takes from the product's lots with stock, oldest purchase first;
 // every figure comes from the lots as stored.
-SaleResult recordSale(db::Connection &connection, const SaleRequest &sale);
+//
+// The sales number is checked inside the transaction: when another program has used it since it
+// was proposed, the day's next free number is taken instead. *usedNumber (when given) receives
+// the number the sale was written with.
+SaleResult recordSale(db::Connection &connection, const SaleRequest &sale,
+                      QString *usedNumber = nullptr);
 
 } // namespace mireva

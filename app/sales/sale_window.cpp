@@ -5,13 +5,13 @@
 #include "core/numbers.h"
 #include "grid/grid.h"
 #include "main/main_window.h"
-#include "sales/number_inputs.h"
 #include "sales/sale_debt.h"
 #include "sales/sale_record.h"
 #include "sales/sales_number.h"
 #include "startup/program_state.h"
 #include "stock/stock_list.h"
 #include "ui/dialogs.h"
+#include "ui/number_entry.h"
 #include "ui_main_window.h"
 
 #include <QKeyEvent>
@@ -131,10 +131,14 @@ void SaleWindow::ConfirmSale()
     sale.user = loginState().userName;
     sale.salesNumber = m_ui->标签_销售单号->text();
 
-    switch (recordSale(m_main.connection(), sale)) {
+    QString usedNumber;
+    switch (recordSale(m_main.connection(), sale, &usedNumber)) {
     case SaleResult::NotEnoughStock:
         dialogs().message(this, QStringLiteral("销售数量不能大于库存数量!"));
         quantityBox->setFocus();
+        return;
+    case SaleResult::NumbersUsedUp:
+        dialogs().message(this, salesNumbersUsedUpMessage());
         return;
     case SaleResult::WriteFailed:
         dialogs().message(this, QStringLiteral("销售失败：数据库写入出错，本次销售没有保存。"));
@@ -148,6 +152,8 @@ void SaleWindow::ConfirmSale()
     main.ui->表格_库存->CellSetFocus(m_source.productRow, 0);
     QueryStockDetail(main);
     done(QDialog::Accepted);
+    if (usedNumber != sale.salesNumber)
+        dialogs().message(&main, salesNumberTakenMessage(sale.salesNumber, usedNumber));
     dialogs().message(&main, QStringLiteral("销售成功！"));
 }
 

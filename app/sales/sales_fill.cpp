@@ -85,7 +85,8 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
                                                              records.integer(kSalesColLotId)}));
 
         QString number = records.text(kSalesColNumber);
-        if (row > 1 && number == previousNumber) {
+        // Rows without a sales number are sales of their own, as returns and edits take them.
+        if (row > 1 && !number.isEmpty() && number == previousNumber) {
             for (int col : kMergedColumns)
                 grid.GridMergeCells(row - 1, col, row, col);
         }

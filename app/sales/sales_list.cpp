@@ -15,6 +15,12 @@
 
 namespace mireva {
 
+void InitSalesSearchDates(MainWindow &w)
+{
+    w.ui->销售明细_日期框1->setDate(loginState().operationDate);
+    w.ui->销售明细_日期框2->setDate(loginState().operationDate);
+}
+
 SalesFilter salesFilterOf(MainWindow &w)
 {
     Ui::MainWindow &ui = *w.ui;

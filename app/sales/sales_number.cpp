@@ -47,4 +47,10 @@ QString salesNumbersUsedUpMessage()
     return QStringLiteral("今天的销售单号已用完（每天最多9999笔销售），不能再录入销售！");
 }
 
+QString salesNumberTakenMessage(const QString &proposed, const QString &used)
+{
+    return QStringLiteral("销售单号%1已被另一处的销售使用，本次销售的单号为：%2")
+        .arg(proposed, used);
+}
+
 } // namespace mireva

@@ -30,4 +30,7 @@ std::optional<QString> NextSalesNumber(db::Connection &connection,
 // Shown instead of opening a sale when the day's numbers are used up.
 QString salesNumbersUsedUpMessage();
 
+// Told after a sale whose proposed number another program used first.
+QString salesNumberTakenMessage(const QString &proposed, const QString &used);
+
 } // namespace mireva

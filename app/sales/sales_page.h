@@ -10,6 +10,8 @@ class MainWindow;
 
 // The handlers of the sales page of the main window, beside QuerySales and SearchSales.
 
+// Puts both search date boxes on the login's operation date.
+void InitSalesSearchDates(MainWindow &w);
 // The filter that the page's controls and the login's operation date give.
 SalesFilter salesFilterOf(MainWindow &w);
 

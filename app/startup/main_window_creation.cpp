@@ -4,6 +4,7 @@
 #include "grid/grid.h"
 #include "main/main_window.h"
 #include "main/tips.h"
+#include "sales/sales_page.h"
 #include "startup/login_host.h"
 #include "startup/login_window.h"
 #include "startup/program_state.h"
@@ -100,6 +101,7 @@ void runMainWindowCreation(MainWindow &window)
     sales->ColumnSetWidth(0, 0); // the sale's ID stays in the row, out of sight
 
     ui.库存明细_组合框_欠款->setCurrentIndex(0);
+    InitSalesSearchDates(window);
     FillCategoryList(window);
     window.show();
     paintNow(window); // the frame and the empty lists first: the first fill may take a while

@@ -17,8 +17,7 @@ struct LotFigures {
 // A new lot: nothing sold yet, so all of it is in stock.
 LotFigures newLotFigures(double quantity, double purchasePrice, double salePrice);
 
-// An edited lot keeps what was sold from it: 库存量 = 进货量 - the stored 销售量, which may
-// come out negative.
+// An edited lot keeps what was sold from it: 库存量 = 进货量 - the stored 销售量.
 LotFigures editedLotFigures(double quantity, double purchasePrice, double salePrice,
                             double storedSoldQuantity);
 

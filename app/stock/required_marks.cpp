@@ -17,12 +17,14 @@ void setRequiredMark(QWidget *input, bool filled)
 
 void watchRequired(QLineEdit *input)
 {
+    setRequiredMark(input, !input->text().isEmpty());
     QObject::connect(input, &QLineEdit::textChanged, input,
                      [input](const QString &text) { setRequiredMark(input, !text.isEmpty()); });
 }
 
 void watchRequired(QComboBox *input)
 {
+    setRequiredMark(input, !input->currentText().isEmpty());
     QObject::connect(input, &QComboBox::editTextChanged, input,
                      [input](const QString &text) { setRequiredMark(input, !text.isEmpty()); });
 }

@@ -11,6 +11,7 @@ inline constexpr unsigned kRequiredEmptyColor = 0x0000FF;
 inline constexpr unsigned kRequiredFilledColor = 0xFFFFFF;
 
 void setRequiredMark(QWidget *input, bool filled);
+// Marks the input by its present text now and again whenever its text changes.
 void watchRequired(QLineEdit *input);
 void watchRequired(QComboBox *input);
 

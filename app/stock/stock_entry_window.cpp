@@ -14,12 +14,12 @@
 #include "stock/stock_rows.h"
 #include "stock/stock_write.h"
 #include "ui/dialogs.h"
+#include "ui/number_entry.h"
 #include "ui_main_window.h"
 #include "ui_stock_entry_window.h"
 
 #include <QKeyEvent>
 #include <QPointer>
-#include <QRegularExpressionValidator>
 
 namespace mireva {
 
@@ -34,12 +34,6 @@ QString fieldText(const std::optional<QString> &field)
     return field.value_or(QString());
 }
 
-void setValidator(QLineEdit *box, const char *pattern)
-{
-    box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QLatin1String(pattern)), box));
-}
-
 } // namespace
 
 StockEntryWindow::StockEntryWindow(MainWindow &main, QWidget *parent)
@@ -49,10 +43,10 @@ StockEntryWindow::StockEntryWindow(MainWindow &main, QWidget *parent)
     ui.setupUi(this);
     ui.图形按钮_选择商品->setIcon(pickerArrowIcon());
     ui.进货日期->setDate(QDate::currentDate());
-    setValidator(ui.进货价, R"(\d*\.?\d*)");
-    setValidator(ui.销售价, R"(\d*\.?\d*)");
-    setValidator(ui.进货量, R"(\d*)");
-    setValidator(ui.ID, R"(\d*)");
+    setDecimalEntry(ui.进货价);
+    setDecimalEntry(ui.销售价);
+    setWholeNumberEntry(ui.进货量);
+    setWholeNumberEntry(ui.ID);
     // Texts are kept as typed: the remembered values are drop-down items only, with no inline
     // completion that would lengthen a typed prefix or change its letter case.
     for (QComboBox *box : {ui.类别, ui.名称, ui.单位, ui.供货商})
@@ -190,6 +184,13 @@ void StockEntryWindow::ConfirmStockEntry()
         return;
     }
 
+    if (!numberGreater(textToNumber(ui.进货量->text()), 0)) {
+        dialogs().message(this, QStringLiteral("进货量必须大于0！"));
+        ui.进货量->setFocus();
+        ui.进货量->selectAll();
+        return;
+    }
+
     StockEntryInput input;
     input.category = ui.类别->currentText();
     input.code = ui.编码->text();
@@ -213,7 +214,14 @@ void StockEntryWindow::ConfirmStockEntry()
             dialogs().message(this, QStringLiteral("要修改的库存记录不存在，未作修改！"));
             return;
         }
-        if (result == LotEditResult::Failed) {
+        if (result == LotEditResult::BelowSold) {
+            dialogs().message(
+                this, QStringLiteral("进货量不能小于已销售数量（%1）！").arg(numberToText(sold)));
+            ui.进货量->setFocus();
+            ui.进货量->selectAll();
+            return;
+        }
+        if (result == LotEditResult::WriteFailed) {
             dialogs().message(this, QStringLiteral("修改失败，数据未能写入数据库！"));
             return;
         }

@@ -43,16 +43,18 @@ LotEditResult updateLot(db::Connection &connection, qint64 lotId, const StockEnt
 {
     db::Transaction transaction(connection);
     if (!transaction.isActive())
-        return LotEditResult::Failed;
+        return LotEditResult::WriteFailed;
     db::RecordSet stored =
         connection.query(QStringLiteral("SELECT 销售量 FROM 库存 WHERE ID = ?"), {lotId});
     if (!stored.isValid())
-        return LotEditResult::Failed;
+        return LotEditResult::WriteFailed;
     if (stored.recordCount() != 1)
         return LotEditResult::NoSuchLot;
     const double sold = stored.number(0);
     if (storedSold)
         *storedSold = sold;
+    if (numberLess(textToNumber(input.quantity), sold))
+        return LotEditResult::BelowSold;
 
     QList<db::Value> values = writtenValues(input, figuresOf(input, sold));
     values << lotId;
@@ -63,7 +65,7 @@ LotEditResult updateLot(db::Connection &connection, qint64 lotId, const StockEnt
             "进货日期 = ? WHERE ID = ?"),
         values);
     if (!written || connection.changedRows() != 1 || !transaction.commit())
-        return LotEditResult::Failed;
+        return LotEditResult::WriteFailed;
     return LotEditResult::Written;
 }
 

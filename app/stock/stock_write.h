@@ -24,10 +24,16 @@ struct StockEntryInput {
 // Appends a new lot with nothing sold. False when the database refused the write.
 bool insertLot(db::Connection &connection, const StockEntryInput &input);
 
-enum class LotEditResult { Written, NoSuchLot, Failed };
+enum class LotEditResult {
+    Written,
+    NoSuchLot,
+    BelowSold, // the new 进货量 is below the lot's stored 销售量; nothing written
+    WriteFailed,
+};
 
 // Rewrites the lot of that ID, keeping its 销售量 and 销售金额; exactly this one row changes or
-// nothing does. *storedSold (when given) receives the lot's 销售量.
+// nothing does. A 进货量 below the stored 销售量 is refused, so 库存量 never turns negative.
+// *storedSold (when given) receives the lot's 销售量.
 LotEditResult updateLot(db::Connection &connection, qint64 lotId, const StockEntryInput &input,
                         double *storedSold = nullptr);
 

@@ -72,6 +72,9 @@ public:
     double CellGetValueEx(int row, int col) const { return m_model.number(row, col); }
     // The text the cell shows (a zero number shows nothing unless zeros are drawn).
     QString CellGetDisplayText(int row, int col) const { return m_model.displayText(row, col); }
+    // The text the cell paints in its present width: "###" for a number wider than its cell
+    // (its full text is then the cell's tooltip). For a merged cell, its block's.
+    QString CellGetShownText(int row, int col) const;
     void CellSetTextFormat(int row, int col, const TextFormat &format)
     {
         m_model.setFormat(row, col, format);
@@ -155,6 +158,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
     void modelChanged(GridModel::Change change);
@@ -173,6 +177,7 @@ private:
     int nextVisibleColumn(int col, int step) const;
     int rowsPerPage() const;
     void paintCell(QPainter &painter, const QRect &rect, int row, int col, bool fixed);
+    QFont cellFont(int row, int col) const;
 
     GridModel m_model;
     int m_focusRow = -1;

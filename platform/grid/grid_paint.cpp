@@ -1,10 +1,15 @@
 // Painting: only the cells that lie in the area to repaint, each merged block once.
 #include "grid.h"
 
+#include "cell_fit.h"
+
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
+#include <climits>
 #include <numeric>
 #include <vector>
 
@@ -110,7 +115,7 @@ void Grid::paintCell(QPainter &painter, const QRect &rect, int row, int col, boo
         background = m_selBgColor;
     painter.fillRect(rect, background);
 
-    const QString text = m_model.displayText(row, col);
+    const QString text = CellGetShownText(row, col);
     if (!text.isEmpty()) {
         Qt::Alignment align = Qt::Alignment(style.alignment);
         if (!(align & Qt::AlignHorizontal_Mask))
@@ -118,8 +123,7 @@ void Grid::paintCell(QPainter &painter, const QRect &rect, int row, int col, boo
                                                                            : Qt::AlignLeft;
         if (!(align & Qt::AlignVertical_Mask))
             align |= Qt::AlignVCenter;
-        const QFont *own = m_model.cellFont(row, col);
-        painter.setFont(own ? *own : font());
+        painter.setFont(cellFont(row, col));
         painter.setPen(style.textColor ? QColor(*style.textColor) : m_textColor);
         const QRect textRect = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
         const QRect saved = painter.clipBoundingRect().toAlignedRect();
@@ -142,6 +146,39 @@ void Grid::paintCell(QPainter &painter, const QRect &rect, int row, int col, boo
         if (style.borders & BorderBottom)
             painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     }
+}
+
+QFont Grid::cellFont(int row, int col) const
+{
+    const QFont *own = m_model.cellFont(row, col);
+    return own ? *own : font();
+}
+
+QString Grid::CellGetShownText(int row, int col) const
+{
+    const QRect block = m_model.mergedBlock(row, col);
+    if (block.isEmpty())
+        return {};
+    const QString text = m_model.displayText(block.top(), block.left());
+    const AxisSizes &w = m_model.columnWidths();
+    const qint64 width = w.position(block.right() + 1) - w.position(block.left());
+    return fitCellText(text, m_model.kind(block.top(), block.left()) == GridModel::CellKind::Number,
+                       int(std::min<qint64>(width, INT_MAX)) - 2 * kTextMargin,
+                       QFontMetrics(cellFont(block.top(), block.left())));
+}
+
+bool Grid::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QPoint cell = blockAt(help->pos());
+    const QString full = m_model.displayText(cell.y(), cell.x());
+    if (cell.x() >= 0 && CellGetShownText(cell.y(), cell.x()) != full)
+        QToolTip::showText(help->globalPos(), full, viewport(), cellRect(cell.y(), cell.x()));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 } // namespace mireva

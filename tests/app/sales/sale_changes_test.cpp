@@ -111,10 +111,10 @@ TEST_F(SaleChangesTest, TheDebtGoesToTheLastRowAndTheMarkToTheOthers)
         QString shown;
         double last, other;
     } cases[] = {
-        {"30", "30", 30, -1},
-        {"0", "0", 0, 0},
-        {"", "0", 0, 0},
-        {"-5", "0", 0, 0},
+        {"30", "30", 30, -1},       {"0", "0", 0, 0}, {"", "0", 0, 0},
+        {"-5", "5", 5, -1},         // no minus sign gets in
+        {"1000", "1000", 99.5, -1}, // kept to the sale's amount 5 x 19.90 on confirmation
+        {"99.5", "99.5", 99.5, -1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());

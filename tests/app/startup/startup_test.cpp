@@ -112,6 +112,8 @@ TEST_F(StartupTest, LoginOpensTheAccountSetAndLabelsTheLists)
         hidden << ui.表格_隐藏->CellGetValue(0, col);
     EXPECT_EQ(hidden, QStringList({"ID", "进货价", "进货金额", "销售价", "销售金额", "库存金额"}));
     EXPECT_EQ(ui.库存明细_组合框_欠款->currentIndex(), 0);
+    EXPECT_EQ(ui.销售明细_日期框1->date(), loginState().operationDate) << "search dates";
+    EXPECT_EQ(ui.销售明细_日期框2->date(), loginState().operationDate);
     EXPECT_FLOAT_EQ(programState().stockProportions[1], 0.40402195f);
     EXPECT_FLOAT_EQ(programState().lotProportions[0], 0.14076783f);
     EXPECT_EQ(programState().currentTipNumber, 1);

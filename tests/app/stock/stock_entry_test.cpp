@@ -242,6 +242,9 @@ TEST_F(StockEntryTest, InputKindsAndLengths)
         {ui.进货量, "12a.5", "125"},
         {ui.进货价, "1.2.3x", "1.23"},
         {ui.销售价, "12345678901", "1234567890"},
+        {ui.进货价, "-1.5", "1.5"},
+        {ui.销售价, "+2e3", "23"},
+        {ui.进货量, "-3", "3"},
     };
     for (const auto &c : cases) {
         c.box->clear();
@@ -366,4 +369,91 @@ TEST_F(StockEntryTest, AfterASaveTheFocusKeepsItsRowNumber)
     EXPECT_EQ(products().CellGetFocusJ(0), row);
     EXPECT_EQ(products().CellGetValue(row, 0), QStringLiteral("I01"));
     EXPECT_EQ(lots().RowGetCount(), 2) << "lots of the product now in focus (sold out)";
+}
+
+TEST_F(StockEntryTest, EveryEmptyRequiredInputIsRedFromTheStart)
+{
+    const struct {
+        const char *name;
+        const char *mode;
+        bool lotFocused;
+        QStringList filled; // the required inputs that open filled, hence white
+    } cases[] = {
+        {"add, nothing focused", "添加", false, {}},
+        {"add from a lot", "添加", true, {"类别", "编码", "名称", "单位", "进货价", "销售价"}},
+        {"edit of a lot",
+         "修改",
+         true,
+         {"类别", "编码", "名称", "单位", "进货价", "进货量", "销售价"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.lotFocused)
+            focusLot("P01", 2);
+        else
+            products().CellSetFocus(-1, -1);
+        auto window = openWindow(c.mode);
+        Ui::StockEntryWindow &ui = *window->ui();
+        for (QWidget *input : QList<QWidget *>{ui.类别, ui.编码, ui.名称, ui.单位, ui.进货价,
+                                               ui.进货量, ui.销售价}) {
+            SCOPED_TRACE(input->objectName().toStdString());
+            EXPECT_EQ(baseOf(input), c.filled.contains(input->objectName()) ? kWhite : kRed);
+        }
+        EXPECT_NE(baseOf(ui.供货商), kRed) << "optional";
+        EXPECT_NE(baseOf(ui.备注), kRed) << "optional";
+    }
+}
+
+TEST_F(StockEntryTest, APurchaseOfNothingIsRefused)
+{
+    const struct {
+        const char *mode;
+        const char *typed;
+    } cases[] = {{"添加", "0"}, {"添加", "000"}, {"修改", "0"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.typed);
+        dialogs.clear();
+        focusLot("P01", 2); // pencilNew: 10 bought, 4 sold
+        const int count = lotCount();
+        auto window = openWindow(c.mode);
+        Ui::StockEntryWindow &ui = *window->ui();
+        ui.进货量->clear();
+        QTest::keyClicks(ui.进货量, QString::fromUtf8(c.typed));
+        window->ConfirmStockEntry();
+        EXPECT_EQ(dialogs.messages(), QStringList{"进货量必须大于0！"});
+        EXPECT_EQ(lotCount(), count);
+        EXPECT_EQ(db.query("SELECT 进货量 FROM 库存 WHERE ID = ?", {pencilNew}).number(0), 10);
+        EXPECT_EQ(db.query("SELECT COUNT(*) FROM 库存 WHERE 进货量 = 0").number(0), 0);
+        EXPECT_NE(window->result(), int(QDialog::Accepted)) << "the window stays open";
+    }
+}
+
+TEST_F(StockEntryTest, ALotCannotBeEditedBelowItsSoldQuantity)
+{
+    const struct {
+        const char *typed;
+        QStringList messages;
+        double purchased, stock;
+    } cases[] = {
+        {"3", {"进货量不能小于已销售数量（4）！"}, 10, 6},
+        {"11", {"修改成功！"}, 11, 7},
+        {"4", {"修改成功！"}, 4, 0}, // sold out, not negative
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.clear();
+        focusLot("P01", 2); // pencilNew: 4 sold
+        auto window = openWindow("修改");
+        Ui::StockEntryWindow &ui = *window->ui();
+        ASSERT_EQ(ui.ID->text(), QString::number(pencilNew));
+        ui.进货量->clear();
+        QTest::keyClicks(ui.进货量, QString::fromUtf8(c.typed));
+        window->ConfirmStockEntry();
+        EXPECT_EQ(dialogs.messages(), c.messages);
+        db::RecordSet stored =
+            db.query("SELECT 进货量, 库存量, 销售量 FROM 库存 WHERE ID = ?", {pencilNew});
+        EXPECT_EQ(stored.number(0), c.purchased);
+        EXPECT_EQ(stored.number(1), c.stock);
+        EXPECT_EQ(stored.number(2), 4) << "sold quantity unchanged";
+    }
 }

@@ -46,7 +46,7 @@ TEST(StockRules, NewAndEditedLotFigures)
     EXPECT_DOUBLE_EQ(edited.stockAmount, 17.5);
 
     const LotFigures oversold = editedLotFigures(2, 2.5, 4, 3);
-    EXPECT_DOUBLE_EQ(oversold.stockQuantity, -1) << "not refused";
+    EXPECT_DOUBLE_EQ(oversold.stockQuantity, -1) << "plain arithmetic; updateLot refuses it";
     EXPECT_DOUBLE_EQ(oversold.stockAmount, -2.5);
 }
 
@@ -131,9 +131,15 @@ TEST_F(StockWriteTest, EditKeepsTheSalesAndChangesOnlyThatLot)
     EXPECT_EQ(untouched.number(0), 5);
     EXPECT_EQ(untouched.number(1), 4);
 
-    EXPECT_EQ(updateLot(db, edited, input("2", "1", "1")), LotEditResult::Written);
-    EXPECT_EQ(db.query("SELECT 库存量 FROM 库存 WHERE ID = ?", {edited}).number(0), -1)
-        << "a quantity below the sold one is not refused";
+    sold = -1;
+    EXPECT_EQ(updateLot(db, edited, input("2", "1", "1"), &sold), LotEditResult::BelowSold);
+    EXPECT_EQ(sold, 3);
+    db::RecordSet refused = db.query("SELECT 进货量, 库存量 FROM 库存 WHERE ID = ?", {edited});
+    EXPECT_EQ(refused.number(0), 10) << "a quantity below the sold one is refused";
+    EXPECT_EQ(refused.number(1), 7);
+    EXPECT_EQ(updateLot(db, edited, input("3", "1", "1")), LotEditResult::Written)
+        << "selling the whole lot is allowed";
+    EXPECT_EQ(db.query("SELECT 库存量 FROM 库存 WHERE ID = ?", {edited}).number(0), 0);
 
     EXPECT_EQ(updateLot(db, 9999, input("1", "1", "1")), LotEditResult::NoSuchLot);
     EXPECT_EQ(db.query("SELECT COUNT(*) FROM 库存 WHERE 进货量 = 1").number(0), 0);
@@ -148,6 +154,6 @@ TEST_F(StockWriteTest, RefusedWritesReportFailure)
         "CREATE TRIGGER refuse_update BEFORE UPDATE ON 库存 BEGIN SELECT RAISE(ABORT, 'no'); "
         "END;"));
     EXPECT_FALSE(insertLot(db, input("1", "1", "1")));
-    EXPECT_EQ(updateLot(db, lot, input("1", "1", "1")), LotEditResult::Failed);
+    EXPECT_EQ(updateLot(db, lot, input("5", "1", "1")), LotEditResult::WriteFailed);
     EXPECT_EQ(db.query("SELECT 进货量 FROM 库存 WHERE ID = ?", {lot}).number(0), 5);
 }
