@@ -137,6 +137,17 @@ public:
     // 1 on success (see griddoc/session.h).
     int GridOpenFile(const QString &name, const QString &password);
     int GridSaveFile(const QString &name, const QString &password);
+    // Workbooks (.xlsx or .xls, told by their content). Import replaces the cells by those of
+    // the sheet of that number (1 is the first): grid cell (r, c) is the sheet's row r and column
+    // c (column 1 is A), row 0 holds the column letters and column 0 the row numbers. A number
+    // cell holds its number, a date cell its date text ("2012-10-01"). A workbook that cannot be
+    // read, or that is too large, shows why once and leaves the grid as it was; false then. The
+    // password is not used: encrypted workbooks cannot be read.
+    bool GridImportExcelFileForOle(const QString &path, const QString &password, int sheet);
+    // Type 1 shows the cell's number as a date: a serial date number becomes its date text.
+    // Other types, and cells without a number, stay as they are.
+    void CellSetDateType(int row, int col, int type);
+
     // What the grid keeps of its document beyond the cells: print setup, options, default
     // cells, summary. Fresh values until a document is opened.
     GridDocumentState &documentState();

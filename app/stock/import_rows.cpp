@@ -1,0 +1,102 @@
+#include "stock/import_rows.h"
+
+#include "core/date_text.h"
+#include "core/numbers.h"
+#include "db/transaction.h"
+#include "grid/grid.h"
+
+namespace mireva {
+
+namespace {
+
+// Sheet columns A to O, as grid columns.
+enum ImportColumn {
+    kCode = 1,          // 编码
+    kCategory = 2,      // 类别
+    kName = 3,          // 名称
+    kUnit = 4,          // 单位
+    kPurchasePrice = 5, // 进货价
+    kQuantity = 6,      // 进货量
+    kSalePrice = 8,     // 销售价
+    kDate = 13,         // 进货日期
+    kSupplier = 14,     // 供货商
+    kRemark = 15,       // 备注
+};
+
+} // namespace
+
+QString importCellText(const Grid &grid, int row, int col)
+{
+    const QString text = grid.CellGetValue(row, col);
+    return text.isEmpty() ? numberToText(grid.CellGetValueEx(row, col)) : text;
+}
+
+StockEntryInput importedLot(const Grid &grid, int row)
+{
+    // Bounded first: a number beyond what a whole number holds has no whole part to cut to.
+    qint64 quantity = truncateToWhole(qBound(-1e15, grid.CellGetValueEx(row, kQuantity), 1e15));
+    if (quantity == 0)
+        quantity = 1;
+    StockEntryInput lot;
+    lot.code = importCellText(grid, row, kCode);
+    lot.category = importCellText(grid, row, kCategory);
+    lot.name = importCellText(grid, row, kName);
+    lot.unit = importCellText(grid, row, kUnit);
+    lot.purchasePrice = numberToText(grid.CellGetValueEx(row, kPurchasePrice));
+    lot.quantity = QString::number(quantity);
+    lot.salePrice = numberToText(grid.CellGetValueEx(row, kSalePrice));
+    lot.purchaseDate = textToDateTime(grid.CellGetValue(row, kDate)).date();
+    lot.supplier = importCellText(grid, row, kSupplier);
+    lot.remark = importCellText(grid, row, kRemark);
+    return lot;
+}
+
+void dropRowsWithoutCode(Grid &grid)
+{
+    // One pass that moves the kept rows up, so a sheet with many such rows costs no more than
+    // one with few.
+    GridModel &model = grid.model();
+    const int rows = model.rowCount();
+    const int cols = model.columnCount();
+    int kept = kFirstImportRow;
+    for (int r = kFirstImportRow; r < rows; ++r) {
+        if (model.text(r, kCode).isEmpty())
+            continue;
+        if (kept != r) {
+            for (int c = 0; c < cols; ++c) {
+                switch (model.kind(r, c)) {
+                case GridModel::CellKind::Empty:
+                    model.clearValue(kept, c);
+                    break;
+                case GridModel::CellKind::Number:
+                    model.setNumber(kept, c, model.number(r, c));
+                    break;
+                case GridModel::CellKind::Text:
+                    model.setText(kept, c, model.text(r, c));
+                    break;
+                }
+            }
+        }
+        ++kept;
+    }
+    if (kept < rows)
+        grid.RowSetCount(kept);
+}
+
+int importLots(db::Connection &connection, const Grid &grid, const ImportProgress &progress)
+{
+    db::Transaction transaction(connection);
+    if (!transaction.isActive())
+        return -1;
+    int written = 0;
+    for (int r = kFirstImportRow; r < grid.RowGetCount(); ++r) {
+        if (!insertLot(connection, importedLot(grid, r)))
+            return -1;
+        ++written;
+        if (progress)
+            progress(written);
+    }
+    return transaction.commit() ? written : -1;
+}
+
+} // namespace mireva

@@ -1,0 +1,57 @@
+#include "grid.h"
+
+#include "ui/dialogs.h"
+#include "workbook_reader.h"
+
+namespace mireva {
+
+namespace {
+
+// Row 0 takes the column letters and column 0 the row numbers; sheet cell (r, c) goes to grid
+// cell (r + 1, c + 1).
+void fillFromSheet(Grid &grid, const Sheet &sheet)
+{
+    const bool redraw = grid.GridGetRedraw();
+    grid.GridSetRedraw(false);
+    grid.RowSetCount(0);
+    grid.ColumnSetCount(sheet.columnCount + 1);
+    grid.RowSetCount(sheet.rowCount + 1);
+    grid.GridSetFixedRows(1);
+    grid.GridSetFixedCols(1);
+    for (int c = 0; c < sheet.columnCount; ++c)
+        grid.CellSetValue(0, c + 1, columnLetters(c));
+    for (int r = 0; r < sheet.rowCount; ++r)
+        grid.CellSetValue(r + 1, 0, QString::number(r + 1));
+    for (const SheetCell &cell : sheet.cells) {
+        if (cell.kind == SheetCell::Kind::Number)
+            grid.CellSetValueEx(cell.row + 1, cell.column + 1, cell.number);
+        else
+            grid.CellSetValue(cell.row + 1, cell.column + 1, cell.text);
+    }
+    grid.GridSetRedraw(redraw);
+}
+
+} // namespace
+
+bool Grid::GridImportExcelFileForOle(const QString &path, const QString &password, int sheet)
+{
+    Q_UNUSED(password);
+    const SheetReadResult result = readWorkbookSheet(path, sheet);
+    if (!result.ok()) {
+        dialogs().message(this, workbookErrorMessage(result.error));
+        return false;
+    }
+    fillFromSheet(*this, result.sheet);
+    return true;
+}
+
+void Grid::CellSetDateType(int row, int col, int type)
+{
+    if (type != 1 || m_model.kind(row, col) != GridModel::CellKind::Number)
+        return;
+    const QString date = serialDateText(m_model.number(row, col), false, NumberFormatKind::Date);
+    if (!date.isEmpty())
+        m_model.setText(row, col, date);
+}
+
+} // namespace mireva

@@ -1,0 +1,114 @@
+// The grid's workbook import: the sheet's layout in the grid, and a refused file leaving the
+// grid as it was with one message.
+#include "grid/grid.h"
+#include "temp_program_folder.h"
+#include "ui/scripted_dialogs.h"
+#include "xlsx_parts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using mireva::Grid;
+
+class GridImport : public ::testing::Test {
+protected:
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        EXPECT_TRUE(folder.writeFile(name, bytes));
+        return folder.filePath(name);
+    }
+
+    TempProgramFolder folder;
+    mireva::ScriptedDialogs dialogs;
+    mireva::ScopedDialogs scoped{dialogs};
+    Grid grid;
+};
+
+TEST_F(GridImport, PutsSheetCellsBelowTheCaptionRowAndRightOfTheRowNumbers)
+{
+    const QString path = write(
+        QStringLiteral("book.xlsx"),
+        zipParts(workbookParts({QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"
+                                               "<row r=\"3\"><c r=\"C3\"><v>12</v></c>"
+                                               "<c r=\"D3\" s=\"1\"><v>41183</v></c></row>")},
+                               QStringLiteral("<si><t>编码</t></si>"),
+                               QStringLiteral("<cellXfs><xf/><xf numFmtId=\"14\"/></cellXfs>"))));
+    grid.RowSetCount(10);
+    grid.ColumnSetCount(30);
+    grid.CellSetValue(5, 5, QStringLiteral("old"));
+
+    ASSERT_TRUE(grid.GridImportExcelFileForOle(path, QString(), 1));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(grid.RowGetCount(), 4);
+    EXPECT_EQ(grid.ColumnGetCount(), 5);
+    EXPECT_EQ(grid.CellGetValue(0, 1), "A");
+    EXPECT_EQ(grid.CellGetValue(0, 4), "D");
+    EXPECT_EQ(grid.CellGetValue(1, 0), "1");
+    EXPECT_EQ(grid.CellGetValue(3, 0), "3");
+    EXPECT_EQ(grid.CellGetValue(1, 1), "编码");
+    EXPECT_EQ(grid.CellGetValue(2, 1), "");
+    EXPECT_EQ(grid.CellGetValue(3, 3), "12");
+    EXPECT_DOUBLE_EQ(grid.CellGetValueEx(3, 3), 12);
+    EXPECT_EQ(grid.CellGetValue(3, 4), "2012-10-01");
+}
+
+TEST_F(GridImport, ARefusedWorkbookLeavesTheGridAsItWas)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"damaged.xlsx", QByteArrayLiteral("PK\x03\x04 not really a zip"),
+         "无法读取该Excel文件，文件可能已损坏或不是Excel工作簿！"},
+        {"text.xls", QByteArrayLiteral("编码,名称\n"),
+         "无法读取该Excel文件，文件可能已损坏或不是Excel工作簿！"},
+        {"damaged.xls", QByteArrayLiteral("\xD0\xCF\x11\xE0 cut short"),
+         "无法读取该Excel文件，文件可能已损坏或不是Excel工作簿！"},
+        {"huge.xlsx",
+         zipParts(workbookParts(
+             {QStringLiteral("<row r=\"1048576\"><c r=\"XFD1048576\"><v>1</v></c></row>")})),
+         "Excel文件的表格过大，无法读取！"},
+        {"long.xlsx",
+         zipParts(workbookParts({QStringLiteral("<row><c t=\"inlineStr\"><is><t>") +
+                                 QString(40000, u'x') + QStringLiteral("</t></is></c></row>")})),
+         "Excel文件中有单元格的文字过长，无法读取！"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.RowSetCount(3);
+        grid.ColumnSetCount(2);
+        grid.CellSetValue(2, 1, QStringLiteral("kept"));
+        dialogs.clear();
+        EXPECT_FALSE(grid.GridImportExcelFileForOle(write(QString::fromUtf8(c.name), c.bytes),
+                                                    QString(), 1));
+        EXPECT_EQ(dialogs.messages(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(grid.RowGetCount(), 3);
+        EXPECT_EQ(grid.ColumnGetCount(), 2);
+        EXPECT_EQ(grid.CellGetValue(2, 1), "kept");
+    }
+    dialogs.clear();
+    EXPECT_FALSE(grid.GridImportExcelFileForOle(folder.filePath(QStringLiteral("missing.xlsx")),
+                                                QString(), 1));
+    EXPECT_EQ(dialogs.messages().size(), 1);
+}
+
+TEST_F(GridImport, DateTypeShowsASerialNumberAsItsDate)
+{
+    grid.RowSetCount(2);
+    grid.ColumnSetCount(3);
+    grid.CellSetValueEx(1, 0, 41183.0);
+    grid.CellSetValue(1, 1, QStringLiteral("备注"));
+    grid.CellSetValueEx(1, 2, 41183.0);
+    grid.CellSetDateType(1, 0, 1);
+    grid.CellSetDateType(1, 1, 1);
+    grid.CellSetDateType(1, 2, 0);
+    grid.CellSetDateType(5, 5, 1);
+    EXPECT_EQ(grid.CellGetValue(1, 0), "2012-10-01");
+    EXPECT_EQ(grid.CellGetValue(1, 1), "备注");
+    EXPECT_EQ(grid.CellGetValue(1, 2), "41183");
+}
+
+} // namespace
