@@ -2,6 +2,7 @@
 
 #include "main/category_nudge.h"
 #include "main/click_label.h"
+#include "main/list_printing.h"
 #include "main/main_layout.h"
 #include "main/nav_icons.h"
 #include "main/navigation.h"
@@ -105,16 +106,20 @@ void MainWindow::setUpMenus()
     s.lotInfo =
         库存菜单->addAction(QStringLiteral("更多信息"), this, [this] { ShowLotInfo(*this); });
     库存菜单->addSeparator();
-    s.exportList = 库存菜单->addAction(QStringLiteral("导出库存表"));
-    s.printList = 库存菜单->addAction(QStringLiteral("打印库存表"));
+    s.exportList =
+        库存菜单->addAction(QStringLiteral("导出库存表"), this, [this] { ExportStockList(*this); });
+    s.printList =
+        库存菜单->addAction(QStringLiteral("打印库存表"), this, [this] { PrintStockList(*this); });
 
     SalesMenuItems &m = salesMenuItems;
     m.deleteSale =
         销售菜单->addAction(QStringLiteral("删除/退货"), this, [this] { DeleteSale(*this); });
     m.edit = 销售菜单->addAction(QStringLiteral("修改"), this, [this] { OpenSaleEdit(*this); });
     m.edit->setVisible(false);
-    m.exportList = 销售菜单->addAction(QStringLiteral("导出Excel"));
-    m.printList = 销售菜单->addAction(QStringLiteral("打印"));
+    m.exportList =
+        销售菜单->addAction(QStringLiteral("导出Excel"), this, [this] { ExportSalesList(*this); });
+    m.printList =
+        销售菜单->addAction(QStringLiteral("打印"), this, [this] { PrintSalesList(*this); });
 }
 
 void MainWindow::connectHandlers()

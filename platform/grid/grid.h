@@ -154,6 +154,23 @@ public:
     griddoc::PrintSetup &printSetup();
     const griddoc::PrintSetup &printSetup() const;
 
+    // Printing (grid_print.cpp). Whether the grid lines are printed; the print setup keeps it.
+    void PRTSetPrintVirtualLine(bool on);
+    void PRTSetPreviewWndTitle(const QString &title) { m_previewTitle = title; }
+    QString PRTGetPreviewWndTitle() const { return m_previewTitle; }
+    // Opens the print preview of the grid over its window, from which the user prints to a
+    // printer or a PDF file; returns when the preview is closed.
+    void PRTPopupPreview();
+
+    // Workbook export (grid_export.cpp). Flag 1 writes the cells with their looks (bold caption
+    // rows, number formats, text colours, alignment, column widths); 0 writes the values only.
+    void GridSetSaveExcelFlags(int flags) { m_saveExcelFlags = flags; }
+    int GridGetSaveExcelFlags() const { return m_saveExcelFlags; }
+    // Writes the grid's cells as an .xlsx workbook (see workbook_export.h): into a temporary
+    // file beside the target that then replaces it, so a failed write leaves an older file as
+    // it was. A workbook is never encrypted: a password other than "" fails. True on success.
+    bool GridSaveExcelFileForOle(const QString &path, const QString &password);
+
 signals:
     // The focus cell moved by a click or a key.
     void GridFocusChanged(int row, int col);
@@ -210,6 +227,8 @@ private:
         void operator()(GridDocumentState *state) const;
     };
     std::unique_ptr<GridDocumentState, DocumentStateDeleter> m_document;
+    QString m_previewTitle;
+    int m_saveExcelFlags = 0;
 };
 
 } // namespace mireva

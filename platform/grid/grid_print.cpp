@@ -1,0 +1,285 @@
+// Printing: the print preview of the grid and the painting of its pages.
+#include "grid_print.h"
+
+#include "grid.h"
+#include "grid_document.h"
+#include "print_options.h"
+#include "print_pages.h"
+#include "win_color.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace mireva {
+
+namespace {
+
+// Grid sizes are pixels of a 96 dpi screen.
+constexpr double kGridDpi = 96;
+constexpr int kTextMargin = 3;
+const QColor kFixedBackground(0xF0, 0xF0, 0xF0);
+const QColor kGridLine(0x80, 0x80, 0x80);
+const QColor kBorderLine(0, 0, 0);
+
+// A font measured in grid pixels, so that it scales with the page as the cells do.
+QFont inGridPixels(QFont font)
+{
+    if (font.pixelSize() <= 0)
+        font.setPixelSize(std::max(1, qRound(font.pointSizeF() * kGridDpi / 72)));
+    return font;
+}
+
+// Rows or columns of one part of a page: the fixed ones or a span of the others, placed from
+// `origin` on.
+struct Band {
+    int first = 0;
+    int last = -1;
+    double origin = 0;
+};
+
+class PagePainter {
+public:
+    PagePainter(const Grid &grid, QPainter &painter, const PrintOptions &options)
+        : m_model(grid.model()), m_painter(painter), m_options(options),
+          m_font(inGridPixels(grid.font())),
+          m_textColor(rgbFromWindowsColor(grid.GridDefCellTextColor())),
+          m_background(rgbFromWindowsColor(grid.GridDefCellBgColor()))
+    {}
+
+    // Paints one page in grid pixels, its top-left corner at the painter's origin.
+    void paintPage(const PrintPage &page)
+    {
+        const AxisSizes &h = m_model.rowHeights();
+        const AxisSizes &w = m_model.columnWidths();
+        const int fixedRows = m_model.fixedRows();
+        const int fixedCols = m_model.fixedColumns();
+        const Band rowBands[] = {{0, fixedRows - 1, 0},
+                                 {page.rows.first, page.rows.last, double(h.position(fixedRows))}};
+        const Band colBands[] = {
+            {0, fixedCols - 1, 0},
+            {page.columns.first, page.columns.last, double(w.position(fixedCols))}};
+        for (const Band &rows : rowBands) {
+            for (const Band &cols : colBands)
+                paintBand(rows, cols);
+        }
+    }
+
+private:
+    void paintBand(const Band &rows, const Band &cols)
+    {
+        if (rows.last < rows.first || cols.last < cols.first)
+            return;
+        const AxisSizes &h = m_model.rowHeights();
+        const AxisSizes &w = m_model.columnWidths();
+        std::set<std::pair<int, int>> drawn;
+        for (int r = rows.first; r <= rows.last; ++r) {
+            if (h.size(r) <= 0)
+                continue;
+            for (int c = cols.first; c <= cols.last; ++c) {
+                if (w.size(c) <= 0)
+                    continue;
+                QRect block(c, r, 1, 1);
+                if (m_model.isMerged(r, c)) {
+                    block = m_model.mergedBlock(r, c);
+                    if (!drawn.emplace(block.top(), block.left()).second)
+                        continue;
+                }
+                // The part of a merged block that lies on this page shows the block's cell.
+                const int top = std::max(block.top(), rows.first);
+                const int bottom = std::min(block.bottom(), rows.last);
+                const int left = std::max(block.left(), cols.first);
+                const int right = std::min(block.right(), cols.last);
+                const QRectF rect(cols.origin + double(w.position(left) - w.position(cols.first)),
+                                  rows.origin + double(h.position(top) - h.position(rows.first)),
+                                  double(w.position(right + 1) - w.position(left)),
+                                  double(h.position(bottom + 1) - h.position(top)));
+                if (rect.isEmpty())
+                    continue;
+                paintCell(rect, block.top(), block.left());
+            }
+        }
+    }
+
+    void paintCell(const QRectF &rect, int row, int col)
+    {
+        const bool fixed = row < m_model.fixedRows() || col < m_model.fixedColumns();
+        const CellStyle style = m_model.style(row, col);
+        if (style.background)
+            m_painter.fillRect(rect, QColor(*style.background));
+        else
+            m_painter.fillRect(rect, fixed ? kFixedBackground : m_background);
+
+        const QString text = m_model.displayText(row, col);
+        if (!text.isEmpty()) {
+            Qt::Alignment align = Qt::Alignment(style.alignment);
+            if (!(align & Qt::AlignHorizontal_Mask))
+                align |= m_model.kind(row, col) == GridModel::CellKind::Number ? Qt::AlignRight
+                                                                               : Qt::AlignLeft;
+            if (!(align & Qt::AlignVertical_Mask))
+                align |= Qt::AlignVCenter;
+            const QFont *own = m_model.cellFont(row, col);
+            m_painter.setFont(own ? inGridPixels(*own) : m_font);
+            m_painter.setPen(style.textColor ? QColor(*style.textColor) : m_textColor);
+            const QRectF textRect = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
+            m_painter.save();
+            m_painter.setClipRect(textRect, Qt::IntersectClip);
+            m_painter.drawText(textRect, int(align) | Qt::TextSingleLine, text);
+            m_painter.restore();
+        }
+
+        if (m_options.gridLines) {
+            m_painter.setPen(QPen(kGridLine, 0));
+            m_painter.setBrush(Qt::NoBrush);
+            m_painter.drawRect(rect);
+        }
+        if (style.borders) {
+            m_painter.setPen(QPen(kBorderLine, 0));
+            if (style.borders & BorderLeft)
+                m_painter.drawLine(rect.topLeft(), rect.bottomLeft());
+            if (style.borders & BorderTop)
+                m_painter.drawLine(rect.topLeft(), rect.topRight());
+            if (style.borders & BorderRight)
+                m_painter.drawLine(rect.topRight(), rect.bottomRight());
+            if (style.borders & BorderBottom)
+                m_painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        }
+    }
+
+    const GridModel &m_model;
+    QPainter &m_painter;
+    const PrintOptions &m_options;
+    QFont m_font;
+    QColor m_textColor;
+    QColor m_background;
+};
+
+// Height in grid pixels of the header (first = 0) or footer (first = 3) items; 0 without text.
+double pageTextBand(const PrintOptions &options, std::size_t first)
+{
+    double band = 0;
+    for (std::size_t i = first; i < first + 3; ++i) {
+        const PageTextItem &item = options.pageTexts[i];
+        if (!item.text.isEmpty())
+            band = std::max(band, inGridPixels(item.font).pixelSize() * 1.6);
+    }
+    return band;
+}
+
+void paintPageTexts(QPainter &painter, const PrintOptions &options, const QRectF &area,
+                    std::size_t first, int page, int pageCount)
+{
+    static constexpr Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const PageTextItem &item = options.pageTexts[first + i];
+        if (item.text.isEmpty())
+            continue;
+        painter.setFont(inGridPixels(item.font));
+        painter.setPen(Qt::black);
+        painter.drawText(area, int(kAlign[i] | Qt::AlignVCenter) | Qt::TextSingleLine,
+                         pageText(item.text, page, pageCount));
+    }
+}
+
+std::vector<int> sizesOf(const AxisSizes &sizes)
+{
+    std::vector<int> result(std::size_t(sizes.count()));
+    for (int i = 0; i < sizes.count(); ++i)
+        result[std::size_t(i)] = sizes.size(i);
+    return result;
+}
+
+} // namespace
+
+int paintGridPages(const Grid &grid, QPainter &painter, const QRectF &pageRect, double dpi,
+                   const std::function<bool()> &newPage)
+{
+    const PrintOptions options = printOptionsFromSetup(grid.printSetup());
+    const double toDevice = dpi / kGridDpi;
+    const double pageWidth = pageRect.width() / toDevice;
+    const double pageHeight = pageRect.height() / toDevice;
+    const double headerBand = pageTextBand(options, 0);
+    const double footerBand = pageTextBand(options, 3);
+
+    PrintPlanInput input;
+    input.rowHeights = sizesOf(grid.model().rowHeights());
+    input.columnWidths = sizesOf(grid.model().columnWidths());
+    input.fixedRows = grid.model().fixedRows();
+    input.fixedColumns = grid.model().fixedColumns();
+    input.pageWidth = pageWidth;
+    input.pageHeight = std::max(1.0, pageHeight - headerBand - footerBand);
+    input.scale = options.scale;
+    input.fitToWidth = options.fitToWidth;
+    const PrintPlan plan = planPrint(input);
+
+    PagePainter cells(grid, painter, options);
+    const int pageCount = int(plan.pages.size());
+    for (int i = 0; i < pageCount; ++i) {
+        if (i > 0 && !newPage())
+            return i;
+        painter.save();
+        painter.translate(pageRect.topLeft());
+        painter.scale(toDevice, toDevice);
+        paintPageTexts(painter, options, QRectF(0, 0, pageWidth, headerBand), 0, i + 1, pageCount);
+        paintPageTexts(painter, options, QRectF(0, pageHeight - footerBand, pageWidth, footerBand),
+                       3, i + 1, pageCount);
+        painter.translate(0, headerBand);
+        painter.scale(plan.scale, plan.scale);
+        painter.setClipRect(QRectF(0, 0, pageWidth / plan.scale, input.pageHeight / plan.scale));
+        cells.paintPage(plan.pages[std::size_t(i)]);
+        painter.restore();
+    }
+    return pageCount;
+}
+
+void applyPrintSetup(const Grid &grid, QPrinter &printer)
+{
+    printer.setPageLayout(printOptionsFromSetup(grid.printSetup()).layout);
+}
+
+int printGrid(const Grid &grid, QPrinter &printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return 0;
+    const QRectF pageRect(QPointF(0, 0),
+                          printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    const int pages = paintGridPages(grid, painter, pageRect, printer.resolution(),
+                                     [&printer] { return printer.newPage(); });
+    return painter.end() ? pages : 0;
+}
+
+int printGridToPdf(const Grid &grid, const QString &path)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    applyPrintSetup(grid, printer);
+    return printGrid(grid, printer);
+}
+
+void Grid::PRTSetPrintVirtualLine(bool on)
+{
+    printSetup().printVirtualLines = on ? 1 : 0;
+}
+
+void Grid::PRTPopupPreview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    applyPrintSetup(*this, printer);
+    QPrintPreviewDialog dialog(&printer, window());
+    dialog.setObjectName(QStringLiteral("打印预览"));
+    dialog.setWindowTitle(m_previewTitle);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        printGrid(*this, *target);
+        QGuiApplication::restoreOverrideCursor();
+    });
+    dialog.exec();
+}
+
+} // namespace mireva

@@ -1,0 +1,73 @@
+#include "print_pages.h"
+
+#include <algorithm>
+
+namespace mireva {
+
+namespace {
+
+double sizeOf(const std::vector<int> &sizes, int first, int end)
+{
+    double total = 0;
+    for (int i = first; i < end; ++i)
+        total += std::max(0, sizes[std::size_t(i)]);
+    return total;
+}
+
+} // namespace
+
+std::vector<PageSpan> breakIntoSpans(const std::vector<int> &sizes, int start, double room)
+{
+    std::vector<PageSpan> spans;
+    const int count = int(sizes.size());
+    double used = 0;
+    for (int i = std::max(0, start); i < count; ++i) {
+        const int size = sizes[std::size_t(i)];
+        if (size <= 0) {
+            if (!spans.empty())
+                spans.back().last = i;
+            continue;
+        }
+        if (spans.empty() || used + size > room + 1e-9) {
+            // Hidden items before a new span stay with the span before.
+            spans.push_back({i, i});
+            used = size;
+        } else {
+            spans.back().last = i;
+            used += size;
+        }
+    }
+    return spans;
+}
+
+PrintPlan planPrint(const PrintPlanInput &input)
+{
+    PrintPlan plan;
+    const int rows = int(input.rowHeights.size());
+    const int cols = int(input.columnWidths.size());
+    const int fixedRows = std::clamp(input.fixedRows, 0, rows);
+    const int fixedCols = std::clamp(input.fixedColumns, 0, cols);
+    plan.scale = input.scale > 0 ? input.scale : 1;
+    const double totalWidth = sizeOf(input.columnWidths, 0, cols);
+    if (input.fitToWidth && totalWidth * plan.scale > input.pageWidth && totalWidth > 0)
+        plan.scale = input.pageWidth / totalWidth;
+
+    // The fixed rows and columns head every page; at least one pixel is left for the others.
+    const double rowRoom =
+        std::max(1.0, input.pageHeight / plan.scale - sizeOf(input.rowHeights, 0, fixedRows));
+    const double colRoom =
+        std::max(1.0, input.pageWidth / plan.scale - sizeOf(input.columnWidths, 0, fixedCols));
+    std::vector<PageSpan> rowSpans = breakIntoSpans(input.rowHeights, fixedRows, rowRoom);
+    std::vector<PageSpan> colSpans = breakIntoSpans(input.columnWidths, fixedCols, colRoom);
+    if (rowSpans.empty())
+        rowSpans.push_back({fixedRows, fixedRows - 1});
+    if (colSpans.empty())
+        colSpans.push_back({fixedCols, fixedCols - 1});
+    for (const PageSpan &c : colSpans) {
+        for (const PageSpan &r : rowSpans)
+            plan.pages.push_back({r, c});
+    }
+    return plan;
+}
+
+} // namespace mireva

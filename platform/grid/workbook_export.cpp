@@ -1,0 +1,285 @@
+#include "workbook_export.h"
+
+#include "grid_model.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <xlsxwriter.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace mireva {
+
+namespace {
+
+// The looks of one workbook cell; libxlsxwriter keeps one format per distinct look.
+struct Look {
+    bool bold = false;
+    int decimals = -1; // -1: general number format
+    bool minus = true;
+    qint64 color = -1; // 0xRRGGBB, -1: the default colour
+    int align = 0;     // LXW_ALIGN_*
+    bool vcenter = false;
+    auto key() const { return std::tie(bold, decimals, minus, color, align, vcenter); }
+    bool operator<(const Look &other) const { return key() < other.key(); }
+};
+
+class Formats {
+public:
+    explicit Formats(lxw_workbook *book) : m_book(book) {}
+
+    lxw_format *get(const Look &look)
+    {
+        if (!look.bold && look.decimals < 0 && look.color < 0 && look.align == 0 && !look.vcenter)
+            return nullptr;
+        auto found = m_formats.find(look);
+        if (found != m_formats.end())
+            return found->second;
+        lxw_format *format = workbook_add_format(m_book);
+        if (look.bold)
+            format_set_bold(format);
+        if (look.decimals >= 0) {
+            QByteArray code = "0";
+            if (look.decimals > 0)
+                code += "." + QByteArray(look.decimals, '0');
+            if (!look.minus)
+                code += ";" + code;
+            format_set_num_format(format, code.constData());
+        }
+        if (look.color >= 0)
+            format_set_font_color(format, lxw_color_t(look.color));
+        if (look.align != 0)
+            format_set_align(format, quint8(look.align));
+        if (look.vcenter)
+            format_set_align(format, LXW_ALIGN_VERTICAL_CENTER);
+        m_formats.emplace(look, format);
+        return format;
+    }
+
+private:
+    lxw_workbook *m_book;
+    std::map<Look, lxw_format *> m_formats;
+};
+
+class SheetWriter {
+public:
+    SheetWriter(const GridModel &model, lxw_workbook *book, lxw_worksheet *sheet,
+                WorkbookLooks looks)
+        : m_model(model), m_sheet(sheet), m_formats(book), m_looks(looks)
+    {
+        const int cols = model.columnCount();
+        m_sheetColumn.assign(std::size_t(cols), -1);
+        int next = 0;
+        for (int c = 0; c < cols; ++c) {
+            const int width = model.columnWidths().size(c);
+            if (width <= 0)
+                continue;
+            m_sheetColumn[std::size_t(c)] = next;
+            m_shownColumns.push_back(c);
+            if (looks.enabled)
+                worksheet_set_column(sheet, lxw_col_t(next), lxw_col_t(next),
+                                     workbookColumnWidth(width), nullptr);
+            ++next;
+        }
+    }
+
+    lxw_error write()
+    {
+        for (int r = 0; r < m_model.rowCount(); ++r) {
+            for (int c : m_shownColumns) {
+                int row = r;
+                int col = c;
+                bool merged = false;
+                if (m_model.isMerged(r, c)) {
+                    const QRect block = m_model.mergedBlock(r, c);
+                    const int first = firstShown(block);
+                    if (r == block.top() && c == first)
+                        addMerge(block);
+                    merged = true;
+                    row = block.top();
+                    col = block.left();
+                    // The other cells of a block are blank, in the block's format.
+                    if (r != block.top() || c != first) {
+                        if (lxw_format *f = format(row, col, true))
+                            worksheet_write_blank(m_sheet, lxw_row_t(r),
+                                                  lxw_col_t(m_sheetColumn[std::size_t(c)]), f);
+                        continue;
+                    }
+                }
+                const lxw_error error =
+                    writeCell(r, m_sheetColumn[std::size_t(c)], row, col, merged);
+                if (error != LXW_NO_ERROR)
+                    return error;
+            }
+        }
+        return LXW_NO_ERROR;
+    }
+
+private:
+    int firstShown(const QRect &block) const
+    {
+        for (int c = block.left(); c <= block.right(); ++c) {
+            if (m_sheetColumn[std::size_t(c)] >= 0)
+                return c;
+        }
+        return -1;
+    }
+
+    int lastShown(const QRect &block) const
+    {
+        for (int c = block.right(); c >= block.left(); --c) {
+            if (m_sheetColumn[std::size_t(c)] >= 0)
+                return c;
+        }
+        return -1;
+    }
+
+    // Adds the block to the sheet's merged ranges without writing a cell:
+    // worksheet_merge_range() writes the block's cells itself, which the row-by-row writing
+    // of the constant memory mode does not allow once a later row has begun. The range is
+    // freed with the worksheet.
+    void addMerge(const QRect &block)
+    {
+        const int first = m_sheetColumn[std::size_t(firstShown(block))];
+        const int last = m_sheetColumn[std::size_t(lastShown(block))];
+        if (first == last && block.top() == block.bottom())
+            return;
+        auto *range = static_cast<lxw_merged_range *>(calloc(1, sizeof(lxw_merged_range)));
+        if (!range)
+            return;
+        range->first_row = lxw_row_t(block.top());
+        range->last_row = lxw_row_t(block.bottom());
+        range->first_col = lxw_col_t(first);
+        range->last_col = lxw_col_t(last);
+        STAILQ_INSERT_TAIL(m_sheet->merged_ranges, range, list_pointers);
+        ++m_sheet->merged_range_count;
+    }
+
+    lxw_format *format(int row, int col, bool merged)
+    {
+        if (!m_looks.enabled)
+            return nullptr;
+        const CellStyle style = m_model.style(row, col);
+        Look look;
+        const QFont *font = m_model.cellFont(row, col);
+        look.bold = row < m_model.fixedRows() || (font && font->bold());
+        if (m_model.kind(row, col) == GridModel::CellKind::Number) {
+            const TextFormat text = m_model.format(row, col);
+            if (text.dataType == TextFormat::DataType::Numeric) {
+                look.decimals = text.decimals;
+                look.minus = text.displayMinus;
+            }
+        }
+        if (style.textColor)
+            look.color = qint64(*style.textColor & 0xFFFFFF);
+        const auto align = Qt::Alignment(style.alignment) & Qt::AlignHorizontal_Mask;
+        if (align & Qt::AlignHCenter)
+            look.align = LXW_ALIGN_CENTER;
+        else if (align & Qt::AlignRight)
+            look.align = LXW_ALIGN_RIGHT;
+        else if (align & Qt::AlignLeft)
+            look.align = LXW_ALIGN_LEFT;
+        look.vcenter = merged;
+        return m_formats.get(look);
+    }
+
+    lxw_error writeCell(int sheetRow, int sheetCol, int row, int col, bool merged)
+    {
+        switch (m_model.kind(row, col)) {
+        case GridModel::CellKind::Empty:
+            return LXW_NO_ERROR;
+        case GridModel::CellKind::Number:
+            if (m_model.displayText(row, col).isEmpty())
+                return LXW_NO_ERROR;
+            return worksheet_write_number(m_sheet, lxw_row_t(sheetRow), lxw_col_t(sheetCol),
+                                          m_model.number(row, col), format(row, col, merged));
+        case GridModel::CellKind::Text: {
+            const QStringView text = m_model.textView(row, col);
+            if (text.isEmpty())
+                return LXW_NO_ERROR;
+            m_utf8 = text.toUtf8();
+            return worksheet_write_string(m_sheet, lxw_row_t(sheetRow), lxw_col_t(sheetCol),
+                                          m_utf8.constData(), format(row, col, merged));
+        }
+        }
+        return LXW_NO_ERROR;
+    }
+
+    const GridModel &m_model;
+    lxw_worksheet *m_sheet;
+    Formats m_formats;
+    WorkbookLooks m_looks;
+    std::vector<int> m_sheetColumn; // grid column -> sheet column, -1 when hidden
+    std::vector<int> m_shownColumns;
+    QByteArray m_utf8;
+};
+
+QString reasonOf(lxw_error error)
+{
+    return QString::fromUtf8(lxw_strerror(error));
+}
+
+} // namespace
+
+double workbookColumnWidth(int pixels)
+{
+    // Excel's default font: a character is 7 pixels wide, plus 5 pixels of padding.
+    if (pixels <= 0)
+        return 0;
+    if (pixels <= 12)
+        return pixels / 12.0;
+    return (pixels - 5) / 7.0;
+}
+
+bool writeWorkbook(const GridModel &model, const QString &path, WorkbookLooks looks,
+                   QString *reason)
+{
+    auto fail = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    const QFileInfo target(path);
+    if (target.fileName().isEmpty() || target.isDir())
+        return fail(QStringLiteral("not a file name"));
+
+    // A temporary file in the target's folder, so the rename cannot cross file systems.
+    QTemporaryFile temporary(
+        target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.part").arg(target.fileName())));
+    if (!temporary.open())
+        return fail(temporary.errorString());
+    temporary.close();
+    const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
+
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.use_zip64 = LXW_TRUE;
+    lxw_workbook *book = workbook_new_opt(temporaryName.constData(), &options);
+    if (!book)
+        return fail(QStringLiteral("cannot start the workbook"));
+    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
+    const lxw_error cells =
+        sheet ? SheetWriter(model, book, sheet, looks).write() : LXW_ERROR_MEMORY_MALLOC_FAILED;
+    const lxw_error closed = workbook_close(book);
+    if (cells != LXW_NO_ERROR)
+        return fail(reasonOf(cells));
+    if (closed != LXW_NO_ERROR)
+        return fail(reasonOf(closed));
+
+    const QFileDevice::Permissions permissions =
+        target.exists() ? QFile::permissions(path)
+                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    QFile::setPermissions(temporary.fileName(), permissions);
+    if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
+        return fail(QStringLiteral("cannot replace the file"));
+    temporary.setAutoRemove(false);
+    return true;
+}
+
+} // namespace mireva

@@ -1,0 +1,315 @@
+// Printing and export of the main window's lists through their menu items, and of any list
+// through printList and exportList.
+#include "accounts/account_set_files.h"
+#include "grid/grid.h"
+#include "grid/grid_print.h"
+#include "grid_templates.h"
+#include "lists/list_output.h"
+#include "main/list_printing.h"
+#include "main/main_window.h"
+#include "sales/sales_list.h"
+#include "sales/sales_page.h"
+#include "startup/program_state.h"
+#include "stock/stock_list.h"
+#include "temp_program_folder.h"
+#include "ui/modal_driver.h"
+#include "ui/scripted_dialogs.h"
+#include "ui_main_window.h"
+#include "workbook_csv.h"
+
+#include "qt_print.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace mireva;
+
+namespace {
+
+const QString kPreviewTitle = QStringLiteral("Mireva进销存 打印预览");
+
+// What the preview showed, if it opened.
+struct Preview {
+    bool opened = false;
+    QString title;
+    int pages = 0;
+};
+
+// Runs `start`; a print preview that it opens is looked at and closed.
+Preview runPreview(const std::function<void()> &start, bool expectOpen)
+{
+    Preview seen;
+    actOnNextModal(
+        [&seen](QWidget *window) {
+            seen.opened = true;
+            seen.title = window->windowTitle();
+            if (auto *preview = window->findChild<QPrintPreviewWidget *>())
+                seen.pages = preview->pageCount();
+            window->close();
+        },
+        expectOpen ? 20000 : 200);
+    start();
+    if (!expectOpen)
+        QTest::qWait(250); // the watch for a window ends
+    return seen;
+}
+
+class ListOutputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetProgramState();
+        templates::writeTemplates(QStringLiteral(MIREVA_TEMPLATE_SOURCE_DIR), folder.path());
+        const QString path = folder.filePath(QStringLiteral("店.mdb"));
+        ASSERT_TRUE(writeAccountSetFromTemplate(path));
+        LoginState &login = loginState();
+        login.userName = QStringLiteral("张三");
+        login.userGroup = QStringLiteral("管理员");
+        login.operationDate = QDate(2012, 10, 15);
+        login.accountSetPath = path;
+        login.loggedIn = 1;
+        scoped = std::make_unique<ScopedDialogs>(dialogs);
+        w = std::make_unique<MainWindow>();
+        ASSERT_TRUE(w->connection().open(path));
+        // As the main window's creation loads them.
+        ASSERT_EQ(stock().GridOpenFile(QStringLiteral("kuchun.dda"), QString()), 1);
+        ASSERT_EQ(sales().GridOpenFile(QStringLiteral("xiaoshou.dda"), QString()), 1);
+        stock().GridSetDrawNumZero(true);
+        sales().GridSetDrawNumZero(true);
+        w->ui->销售明细_选择夹_时间段->setCurrentIndex(kSalesAll);
+    }
+
+    void TearDown() override
+    {
+        w.reset();
+        scoped.reset();
+        EXPECT_FALSE(dialogs.hasUnexpected());
+    }
+
+    Grid &stock() { return *w->ui->表格_库存; }
+    Grid &sales() { return *w->ui->表格_销售明细; }
+
+    void addLot(const QString &code, const QString &name, double quantity, double price)
+    {
+        ASSERT_TRUE(w->connection().execute(
+            QStringLiteral(
+                "INSERT INTO 库存 (编码, 类别, 名称, 单位, 进货量, 进货价, 进货金额, 销售价, "
+                "销售量, 销售金额, 库存量, 库存金额, 进货日期, 供货商, 备注) "
+                "VALUES (?, '文具', ?, '支', ?, ?, ?, ?, 1, ?, ?, ?, "
+                "'2012-09-01 00:00:00', '甲厂', '')"),
+            {code, name, quantity, price, quantity * price, price * 1.5, price * 1.5, quantity - 1,
+             (quantity - 1) * price}));
+    }
+
+    void addSaleRow(const QString &number, const QString &name, double quantity, double price,
+                    double debt, const QString &customer)
+    {
+        ASSERT_TRUE(w->connection().execute(
+            QStringLiteral(
+                "INSERT INTO 销售明细 (类别, 编码, 名称, 单位, 进货价, 销售价, 销售量, 销售额, "
+                "欠款, 利润, 销售日期, 进货日期, 客户, 备注, 用户, 库存ID, 销售单号) "
+                "VALUES ('文具', 'A01', ?, '支', 10, ?, ?, ?, ?, ?, '2012-10-15 00:00:00', "
+                "'2012-09-01 00:00:00', ?, '备注', '张三', 1, ?)"),
+            {name, price, quantity, price * quantity, debt, (price - 10) * quantity, customer,
+             number}));
+    }
+
+    // Products with odd texts and amounts, and sales of one to three rows each.
+    void fillBothLists(int extraSales = 0)
+    {
+        addLot(QStringLiteral("P01"), QStringLiteral("铅笔, 2B"), 10, 2.5);
+        addLot(QStringLiteral("P02"), QStringLiteral("\"英雄\"钢笔"), 3, 12.345);
+        addLot(QStringLiteral("I01"), QStringLiteral("墨水"), 4, 1234.5);
+        addSaleRow(QStringLiteral("201210150001"), QStringLiteral("铅笔"), 3, 15, -1,
+                   QStringLiteral("王五"));
+        addSaleRow(QStringLiteral("201210150001"), QStringLiteral("钢笔"), 2, 15.5, 50,
+                   QStringLiteral("王五"));
+        addSaleRow(QStringLiteral("201210150002"), QStringLiteral("墨水"), -1, 8, 0,
+                   QStringLiteral("赵六"));
+        for (int i = 0; i < extraSales; ++i)
+            addSaleRow(QStringLiteral("2012101510%1").arg(i / 3, 2, 10, QLatin1Char('0')),
+                       QStringLiteral("本子%1").arg(i), 1 + i % 4, 3.25, 0,
+                       QStringLiteral("客户%1").arg(i));
+        QueryStock(*w);
+        QuerySales(*w);
+    }
+
+    // The grid as shown: every cell of the shown columns, the other cells of a merged block
+    // empty.
+    static CsvTable shown(const Grid &grid)
+    {
+        CsvTable table;
+        for (int r = 0; r < grid.RowGetCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < grid.ColumnGetCount(); ++c) {
+                if (grid.ColumnGetWidth(c) == 0)
+                    continue;
+                const QRect block = grid.model().mergedBlock(r, c);
+                const bool master = block.top() == r && block.left() == c;
+                row << (master ? grid.CellGetDisplayText(r, c) : QString());
+            }
+            table << row;
+        }
+        return table;
+    }
+
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<ScopedDialogs> scoped;
+    std::unique_ptr<MainWindow> w;
+};
+
+} // namespace
+
+TEST_F(ListOutputTest, RowCountRulesOfTheMembers)
+{
+    const struct {
+        const char *what;
+        int rows; // of a list grid with captions (and a totals row from 2 on)
+        bool print;
+        bool rowCheck;
+        bool acts;
+    } cases[] = {
+        {"print with the check, captions only", 1, true, true, false},
+        {"print with the check, captions and totals", 2, true, true, false},
+        {"print with the check, one data row", 3, true, true, true},
+        {"print without the check, captions only", 1, true, false, true},
+        {"print without the check, captions and totals", 2, true, false, true},
+        {"export, captions only", 1, false, true, false},
+        {"export, captions and totals", 2, false, true, false},
+        {"export, one data row", 3, false, true, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.clear();
+        Grid grid;
+        grid.ColumnSetCount(3);
+        grid.RowSetCount(c.rows);
+        grid.CellSetValue(0, 0, QStringLiteral("名称"));
+        if (c.print) {
+            const Preview seen = runPreview([&] { printList(grid, c.rowCheck); }, c.acts);
+            EXPECT_EQ(seen.opened, c.acts);
+            if (c.acts) {
+                EXPECT_EQ(seen.title, kPreviewTitle);
+                EXPECT_EQ(seen.pages, 1);
+                EXPECT_EQ(grid.printSetup().printVirtualLines, 1u);
+            }
+        } else {
+            dialogs.answerFile(QString()); // cancelled
+            exportList(nullptr, grid);
+            ASSERT_EQ(dialogs.calls().size(), c.acts ? 1 : 0);
+            if (c.acts) {
+                EXPECT_EQ(dialogs.calls()[0].kind, DialogKind::SaveFile);
+                EXPECT_EQ(dialogs.calls()[0].text, QStringLiteral("*.xlsx|*.xlsx"));
+                EXPECT_EQ(dialogs.calls()[0].extension, QStringLiteral("xlsx"));
+            }
+            dialogs.clear();
+        }
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+    }
+}
+
+TEST_F(ListOutputTest, MenuItemsOfEmptyListsDoNothing)
+{
+    QueryStock(*w);
+    QuerySales(*w);
+    ASSERT_EQ(stock().RowGetCount(), 2);
+    ASSERT_EQ(sales().RowGetCount(), 2);
+    for (QAction *item : {w->stockMenuItems.printList, w->salesMenuItems.printList}) {
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_FALSE(runPreview([item] { item->trigger(); }, false).opened);
+    }
+    w->stockMenuItems.exportList->trigger();
+    w->salesMenuItems.exportList->trigger();
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+TEST_F(ListOutputTest, ExportsOfStockAndSalesListsHoldEveryCellAsShown)
+{
+    fillBothLists();
+    ASSERT_EQ(stock().RowGetCount(), 5);
+    ASSERT_EQ(sales().RowGetCount(), 5);
+    int merged = 1;
+    while (merged < 4 && sales().CellGetValue(merged, 1) != QStringLiteral("201210150001"))
+        ++merged;
+    ASSERT_TRUE(sales().model().isMerged(merged, 1)) << "the two rows of one sale are merged";
+
+    // Names typed without an extension get ".xlsx".
+    dialogs.answerFile(folder.filePath(QStringLiteral("库存")));
+    w->stockMenuItems.exportList->trigger();
+    dialogs.answerFile(folder.filePath(QStringLiteral("销售.xlsx")));
+    w->salesMenuItems.exportList->trigger();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "success says nothing";
+    const QString stockFile = folder.filePath(QStringLiteral("库存.xlsx"));
+    const QString salesFile = folder.filePath(QStringLiteral("销售.xlsx"));
+    ASSERT_TRUE(QFile::exists(stockFile));
+    ASSERT_TRUE(QFile::exists(salesFile));
+
+    QString error;
+    const QList<CsvTable> tables = workbooksAsCsv({stockFile, salesFile}, &error);
+    ASSERT_EQ(tables.size(), 2);
+    const std::pair<const Grid *, const CsvTable *> lists[] = {{&stock(), &tables[0]},
+                                                               {&sales(), &tables[1]}};
+    for (const auto &[grid, table] : lists) {
+        const CsvTable expected = shown(*grid);
+        ASSERT_EQ(table->size(), expected.size()) << error.toStdString();
+        for (int r = 0; r < expected.size(); ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(table->at(r).mid(0, expected[r].size()), expected[r]);
+        }
+    }
+    // A few cells spelled out, so the comparison above cannot agree with itself by mistake.
+    const CsvTable &s = tables[1];
+    EXPECT_EQ(s[0].mid(0, 3), (QStringList{"销售单号", "编码", "名称"})) << "ID left out";
+    EXPECT_EQ(s[merged][0], QStringLiteral("201210150001"));
+    EXPECT_EQ(s[merged + 1][0], QString()) << "merged into the row above";
+    EXPECT_TRUE(s[merged].contains(QStringLiteral("50.00"))) << "the debt, shown once";
+    EXPECT_TRUE(s.last().contains(QStringLiteral("合计：")));
+    const CsvTable &t = tables[0];
+    EXPECT_EQ(t[0],
+              (QStringList{"编码", "名称", "单位", "类别", "总进货量", "总销售量", "库存量"}));
+    bool pencil = false;
+    for (const QStringList &row : t)
+        pencil =
+            pencil || row == QStringList{"P01", "铅笔, 2B", "支", "文具", "10.00", "1.00", "9.00"};
+    EXPECT_TRUE(pencil);
+}
+
+TEST_F(ListOutputTest, PreviewOfALongSalesListHasSeveralPagesInTheDialogAndThePdf)
+{
+    fillBothLists(150);
+    ASSERT_GT(sales().RowGetCount(), 150);
+    const int pdfPages = printGridToPdf(sales(), folder.filePath(QStringLiteral("销售.pdf")));
+    EXPECT_GE(pdfPages, 3);
+    const Preview seen = runPreview([this] { w->salesMenuItems.printList->trigger(); }, true);
+    EXPECT_TRUE(seen.opened);
+    EXPECT_EQ(seen.title, kPreviewTitle);
+    EXPECT_EQ(seen.pages, pdfPages);
+}
+
+TEST_F(ListOutputTest, FailedExportNamesTheFileAndKeepsTheOldOne)
+{
+    fillBothLists();
+    // A folder where the workbook should go: nothing can replace it.
+    const QString blocked = folder.filePath(QStringLiteral("占用.xlsx"));
+    ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/内容")));
+    dialogs.answerFile(blocked);
+    w->stockMenuItems.exportList->trigger();
+    const QString missing = folder.filePath(QStringLiteral("无此文件夹/销售.xlsx"));
+    dialogs.answerFile(missing);
+    w->salesMenuItems.exportList->trigger();
+    EXPECT_EQ(dialogs.messages(),
+              (QStringList{QStringLiteral("导出失败，无法写入文件：") + blocked,
+                           QStringLiteral("导出失败，无法写入文件：") + missing}));
+    EXPECT_TRUE(QDir(blocked).exists(QStringLiteral("内容")));
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral(".*part")}, QDir::Files | QDir::Hidden),
+              QStringList());
+}
