@@ -3,6 +3,7 @@
 #include "ui_login_window.h"
 
 #include "accounts/account_set_files.h"
+#include "accounts/account_set_management.h"
 #include "accounts/date_text.h"
 #include "core/ini_file.h"
 #include "core/program_folder.h"
@@ -47,6 +48,10 @@ LoginWindow::LoginWindow(LoginHost *host, QWidget *parent)
     connect(&m_timer, &QTimer::timeout, this, &LoginWindow::loginTimerTick);
     connect(m_ui->按钮_登录, &QPushButton::clicked, this, &LoginWindow::login);
     connect(m_ui->按钮_退出, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->按钮_增, &QPushButton::clicked, this,
+            [this] { NewAccountSet(this, *m_ui->组合框_套账); });
+    connect(m_ui->按钮_删, &QPushButton::clicked, this,
+            [this] { DeleteAccountSet(this, *m_ui->组合框_套账); });
     connect(m_ui->编辑框_密码, &QLineEdit::returnPressed, this, &LoginWindow::login);
     connect(m_ui->组合框_用户名, qOverload<int>(&QComboBox::activated), this,
             [this] { m_ui->编辑框_密码->setFocus(); });
@@ -73,7 +78,7 @@ void LoginWindow::onCreated()
                                      m_users.position() + 1);
     m_ui->组合框_用户名->setCurrentIndex(-1);
 
-    m_ui->组合框_套账->addItems(listAccountSetFiles(programFolder()));
+    refillAccountSetList(*m_ui->组合框_套账);
 
     const QString remembered =
         readIniEntry(configPath(), QStringLiteral("数据库"), QStringLiteral("文件名"));

@@ -1,6 +1,11 @@
 #include "file_write.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace mireva {
 
@@ -17,6 +22,57 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes)
         return false;
     }
     return file.commit();
+}
+
+} // namespace mireva
+
+namespace mireva {
+
+namespace {
+
+constexpr qint64 kCopyBlock = 1 << 20;
+
+bool sameContents(QFile &a, QFile &b)
+{
+    if (a.size() != b.size() || !a.seek(0) || !b.seek(0))
+        return false;
+    while (!a.atEnd()) {
+        const QByteArray left = a.read(kCopyBlock);
+        if (left.isEmpty() || b.read(left.size()) != left)
+            return false;
+    }
+    return b.atEnd();
+}
+
+} // namespace
+
+bool copyFileVerified(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QFileInfo target(to);
+    QTemporaryFile copy(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
+                        QStringLiteral(".XXXXXX"));
+    if (!copy.open())
+        return false;
+    while (!source.atEnd()) {
+        const QByteArray block = source.read(kCopyBlock);
+        if (block.isEmpty() || copy.write(block) != block.size())
+            return false;
+    }
+    if (!copy.flush() || ::fsync(copy.handle()) != 0 || !sameContents(source, copy))
+        return false;
+    copy.close();
+    if (!renameOver(copy.fileName(), to))
+        return false;
+    copy.setAutoRemove(false);
+    return true;
+}
+
+bool renameOver(const QString &from, const QString &to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 } // namespace mireva

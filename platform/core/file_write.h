@@ -11,3 +11,16 @@ namespace mireva {
 bool writeFileAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace mireva
+
+namespace mireva {
+
+// Copies the file `from` to `to` through a temporary file beside `to`, which is read back and
+// compared with the source before it is renamed into place (replacing a file of that name).
+// False when the source cannot be read or the copy cannot be written or does not match; `to` is
+// then as it was and no temporary file is left.
+bool copyFileVerified(const QString &from, const QString &to);
+
+// Renames `from` over `to` in one step, replacing a file of that name. False when it cannot.
+bool renameOver(const QString &from, const QString &to);
+
+} // namespace mireva

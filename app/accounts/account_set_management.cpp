@@ -1,0 +1,117 @@
+#include "accounts/account_set_management.h"
+
+#include "accounts/account_set_files.h"
+#include "accounts/backup_names.h"
+#include "core/file_write.h"
+#include "core/program_folder.h"
+#include "startup/login_counters.h"
+#include "ui/dialogs.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+namespace mireva {
+
+namespace {
+
+bool onlyBlanksAndDots(const QString &name)
+{
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return c.isSpace() || c == u'.'; });
+}
+
+bool holdsControlOrSeparator(const QString &name)
+{
+    return std::any_of(name.begin(), name.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c == u'/' || c == u'\\';
+    });
+}
+
+// Whether the folder holds an entry of that name in any letter case.
+bool existsIgnoringCase(const QString &folder, const QString &name)
+{
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
+    return std::any_of(entries.begin(), entries.end(), [&](const QString &entry) {
+        return entry.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+} // namespace
+
+bool isForbiddenAccountSetName(const QString &loweredName)
+{
+    static const QStringList reserved = {
+        kDemoAccountSetFileName.toString(),
+        kDemoAccountSetFileName.left(kDemoAccountSetFileName.size() - 4).toString(),
+        kUserDatabaseFileName.toString(),
+        kUserDatabaseFileName.left(kUserDatabaseFileName.size() - 4).toString(),
+    };
+    return reserved.contains(loweredName) || onlyBlanksAndDots(loweredName) ||
+           holdsControlOrSeparator(loweredName);
+}
+
+QString deletedCopyPath(const QString &backupFolder, const QString &fileName)
+{
+    return firstFreePath(backupFolder, fileName, QStringLiteral(".del.bak"));
+}
+
+void refillAccountSetList(QComboBox &list)
+{
+    list.clear();
+    list.addItems(listAccountSetFiles(programFolder()));
+    list.setCurrentIndex(-1);
+}
+
+void NewAccountSet(QWidget *parent, QComboBox &list)
+{
+    const QString typed = dialogs().input(parent, QStringLiteral("请输入新建套账的名字"),
+                                          QStringLiteral("新建套账"), QString());
+    if (typed.isEmpty())
+        return;
+    const QString name = typed.toLower();
+    if (isForbiddenAccountSetName(name)) {
+        dialogs().message(parent, QStringLiteral("该名称被禁止！"));
+        return;
+    }
+    const QString fileName = name + QStringLiteral(".mdb");
+    if (existsIgnoringCase(programFolder(), fileName)) {
+        dialogs().message(parent, QStringLiteral("该套账已存在！"));
+        return;
+    }
+    const QString path = programFilePath(fileName);
+    if (!writeAccountSetFromTemplate(path))
+        dialogs().message(parent, QStringLiteral("新建套账失败：无法写入文件“") +
+                                      QDir::toNativeSeparators(path) + QStringLiteral("”！"));
+    refillAccountSetList(list);
+}
+
+void DeleteAccountSet(QWidget *parent, QComboBox &list)
+{
+    const QString fileName = list.currentText();
+    if (fileName.isEmpty())
+        return;
+    if (!dialogs().yesNo(parent,
+                         QStringLiteral("您要删除套账“") + fileName + QStringLiteral("”？")))
+        return;
+    if (!dialogs().yesNo(parent,
+                         QStringLiteral("该套账的所有数据将被清除且不能撤消，是否确认继续操作？")))
+        return;
+    const QString path = programFilePath(fileName);
+    const QString backupFolder = backupFolderPath();
+    QDir().mkpath(backupFolder);
+    // The account set goes only once its copy is complete and read back.
+    if (!copyFileVerified(path, deletedCopyPath(backupFolder, fileName))) {
+        dialogs().message(parent, QStringLiteral("无法在备份目录中保存套账“") + fileName +
+                                      QStringLiteral("”的副本，套账未删除！"));
+        return;
+    }
+    if (!QFile::remove(path))
+        dialogs().message(parent, QStringLiteral("删除套账失败：无法删除文件“") +
+                                      QDir::toNativeSeparators(path) + QStringLiteral("”！"));
+    refillAccountSetList(list);
+}
+
+} // namespace mireva

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+namespace mireva {
+
+// Whether a new account set may take the (already lower-cased) name: the names of the user
+// database and the demo account set, a single blank, names of blanks and dots only, and names
+// that hold a control character or a folder separator are refused.
+bool isForbiddenAccountSetName(const QString &loweredName);
+
+// Where the copy of a deleted account set goes in `backupFolder`: file name + ".del.bak", or,
+// when that is taken by an earlier copy, file name + "(2).del.bak", "(3)" and so on.
+QString deletedCopyPath(const QString &backupFolder, const QString &fileName);
+
+// Lists the account-set files of the program folder in `list`, with no item selected.
+void refillAccountSetList(QComboBox &list);
+
+// The login window's 增 button: asks for a name and writes the template database as a new
+// account set, then lists the account sets again.
+void NewAccountSet(QWidget *parent, QComboBox &list);
+
+// The login window's 删 button: asks twice, keeps a verified copy of the selected account set in
+// the folder "backup" and only then deletes it, then lists the account sets again.
+void DeleteAccountSet(QWidget *parent, QComboBox &list);
+
+} // namespace mireva

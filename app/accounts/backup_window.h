@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/window_loading.h"
+
+#include <QDateTime>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class BackupWindow;
+}
+
+namespace mireva {
+
+class MainWindow;
+
+// The window "数据备份/恢复": backs the open account set up into a chosen folder and restores it
+// from a chosen backup file, refreshing the main window's lists after a restore.
+class BackupWindow : public Window {
+    Q_OBJECT
+public:
+    explicit BackupWindow(MainWindow &main, QWidget *parent = nullptr);
+    ~BackupWindow() override;
+
+    void onCreated() override { InitBackupWindow(); }
+
+    // The handlers, callable from tests.
+    void InitBackupWindow();
+    void ChooseBackupFolder();
+    void BackupDatabase();
+    void ChooseRestoreFile();
+    void RestoreDatabase();
+
+    Ui::BackupWindow *ui() const { return m_ui.get(); }
+    // The clock of the proposed names (tests fix it).
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+private:
+    QString automaticBackupPath() const;
+
+    std::unique_ptr<Ui::BackupWindow> m_ui;
+    MainWindow &m_main;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
+};
+
+} // namespace mireva

@@ -1,0 +1,243 @@
+// The window "数据备份/恢复" on real files, with the main window's connection open.
+#include "account_fixture.h"
+#include "accounts/backup_window.h"
+#include "grid/grid.h"
+#include "limited_folder.h"
+#include "main/main_window.h"
+#include "startup/program_state.h"
+#include "ui/scripted_dialogs.h"
+#include "ui_backup_window.h"
+#include "ui_main_window.h"
+
+#include <QDir>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+using namespace mireva;
+using namespace mireva::test;
+
+namespace {
+
+const QDateTime kNow(QDate(2011, 5, 1), QTime(9, 5, 3));
+const QString kStamp = QStringLiteral("2011-05-01-09-05-03");
+
+class BackupWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetProgramState();
+        ASSERT_TRUE(writeAccountSetFromTemplate(shopPath));
+        {
+            db::Connection db(shopPath);
+            addLotsAndSales(db, "A1", 3);
+        }
+        LoginState &login = loginState();
+        login.userName = QStringLiteral("张三");
+        login.userGroup = QStringLiteral("管理员");
+        login.operationDate = QDate(2011, 5, 2);
+        login.accountSetPath = shopPath;
+        login.accountSetName = QStringLiteral("店.mdb");
+        login.loggedIn = 1;
+        main = std::make_unique<MainWindow>();
+        ASSERT_TRUE(main->connection().open(shopPath));
+        main->ui->表格_库存->ColumnSetCount(7);
+        main->ui->表格_库存->RowSetCount(1);
+        main->ui->表格_销售明细->ColumnSetCount(17);
+        main->ui->表格_销售明细->RowSetCount(1);
+        window = std::make_unique<BackupWindow>(*main);
+        window->setClock([] { return kNow; });
+        window->onCreated();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        main.reset();
+    }
+
+    QString proposed() const { return window->ui()->编辑框1->text(); }
+    QString backupFolder() const { return folder.filePath("backup"); }
+    QStringList backups() const { return QDir(backupFolder()).entryList(QDir::Files); }
+    void restoreFrom(const QString &path)
+    {
+        dialogs.answerFile(path);
+        window->ChooseRestoreFile();
+        dialogs.answer(true);
+        window->RestoreDatabase();
+    }
+
+    TempProgramFolder folder;
+    const QString shopPath = folder.filePath("店.mdb");
+    ScriptedDialogs dialogs;
+    ScopedDialogs scoped{dialogs};
+    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<BackupWindow> window;
+};
+
+} // namespace
+
+TEST_F(BackupWindowTest, ProposesANameInTheBackupFolderAndKeepsItWhenTheChoiceIsCancelled)
+{
+    EXPECT_TRUE(QFileInfo(backupFolder()).isDir()) << "the window creates the folder";
+    EXPECT_EQ(proposed(), backupFolder() + "/店.mdb-" + kStamp + ".bak");
+    EXPECT_FALSE(window->ui()->编辑框1->isEnabled()) << "filled only by the program";
+    EXPECT_FALSE(window->ui()->编辑框2->isEnabled());
+
+    dialogs.answerFolder("/srv/备份");
+    window->ChooseBackupFolder();
+    EXPECT_EQ(proposed(), "/srv/备份/店.mdb-" + kStamp + ".bak");
+    dialogs.answerFolder("");
+    window->ChooseBackupFolder();
+    EXPECT_EQ(proposed(), "/srv/备份/店.mdb-" + kStamp + ".bak");
+    EXPECT_EQ(dialogs.calls().first().title, "选择目录");
+}
+
+TEST_F(BackupWindowTest, BackupWhileTheMainConnectionIsOpenHoldsEveryRow)
+{
+    // Enough rows for many backup steps, some of them in a read the main window keeps open.
+    addLotsAndSales(main->connection(), "B2", 3000);
+    const QStringList rows = dumpAccountSet(shopPath);
+    ASSERT_GT(QFileInfo(shopPath).size(), 1 << 20);
+    db::RecordSet open = main->connection().query("SELECT * FROM 库存");
+    window->BackupDatabase();
+    EXPECT_EQ(dialogs.messages(), QStringList{"备份成功！"});
+    EXPECT_TRUE(main->connection().isOpen());
+    EXPECT_EQ(backups(), QStringList{"店.mdb-" + kStamp + ".bak"});
+    EXPECT_EQ(dumpAccountSet(proposed()), rows);
+    EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Hidden | QDir::Files).size(), 1)
+        << "no temporary file left";
+
+    // A second backup under the same name replaces the first with a complete copy.
+    addLotsAndSales(main->connection(), "C3", 1);
+    window->BackupDatabase();
+    EXPECT_EQ(dumpAccountSet(proposed()), dumpAccountSet(shopPath));
+}
+
+TEST_F(BackupWindowTest, BackupIntoAFolderThatCannotBeWrittenKeepsTheOldBackup)
+{
+    LimitedFolder full(LimitedFolder::Kind::Full);
+    const QString target = full.filePath("店.mdb-" + kStamp + ".bak");
+    ASSERT_TRUE(QFile::copy(shopPath, target));
+    const QByteArray old = [&] {
+        QFile f(target);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    addLotsAndSales(main->connection(), "B2", 200);
+    dialogs.answerFolder(full.path());
+    window->ChooseBackupFolder();
+    full.fillUp();
+    window->BackupDatabase();
+    full.release();
+    EXPECT_EQ(dialogs.messages(), QStringList{"备份失败：无法写入文件“" + target + "”！"});
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    EXPECT_EQ(QDir(full.path()).entryList(QDir::Hidden | QDir::Files).size(), 1);
+
+    LimitedFolder readOnly(LimitedFolder::Kind::ReadOnly);
+    if (readOnly.usable()) {
+        dialogs.clear();
+        dialogs.answerFolder(readOnly.path());
+        window->ChooseBackupFolder();
+        window->BackupDatabase();
+        EXPECT_EQ(dialogs.messages(),
+                  QStringList{"备份失败：无法写入文件“" +
+                              readOnly.filePath("店.mdb-" + kStamp + ".bak") + "”！"});
+    }
+}
+
+TEST_F(BackupWindowTest, RestoreOfAValidBackupReplacesTheAccountSetAndRefreshesTheLists)
+{
+    window->BackupDatabase();
+    const QString backup = proposed();
+    const QStringList backedUp = dumpAccountSet(backup);
+    addLotsAndSales(main->connection(), "Z9", 2);
+    const QStringList beforeRestore = dumpAccountSet(shopPath);
+    dialogs.clear();
+
+    window->setClock([] { return kNow.addSecs(60); });
+    restoreFrom(backup);
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({"备份文件名（*.bak）|*.bak",
+                           "数据恢复操作将会删除现套账的所有数据且不能撤消，是否确认继续操作？",
+                           "数据恢复成功！"}));
+    EXPECT_EQ(dialogs.calls().first().extension, "bak");
+    EXPECT_EQ(window->ui()->编辑框2->text(), backup);
+    EXPECT_EQ(dumpAccountSet(shopPath), backedUp);
+    EXPECT_EQ(dumpAccountSet(backupFolder() + "/店.mdb-2011-05-01-09-06-03.bak"), beforeRestore)
+        << "the replaced account set is kept";
+
+    // The main window reads the restored file through its reopened connection.
+    EXPECT_TRUE(main->connection().isOpen());
+    EXPECT_EQ(main->connection().query("SELECT count(*) FROM 库存 WHERE 编码 = 'Z9'").number(0), 0);
+    const Grid &stock = *main->ui->表格_库存;
+    EXPECT_EQ(stock.CellGetValue(1, 0), "A1");
+    EXPECT_NE(stock.CellGetValue(2, 0), "Z9");
+    const QTabBar *ranges = main->ui->销售明细_选择夹_时间段;
+    EXPECT_EQ(ranges->tabText(ranges->currentIndex()), "搜索");
+}
+
+TEST_F(BackupWindowTest, RestoreOfAFileThatIsNoAccountSetChangesNothing)
+{
+    window->BackupDatabase();
+    const QByteArray sound = [&] {
+        QFile f(proposed());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_GT(sound.size(), 8 * 4096);
+    const QString otherDatabase = folder.filePath("other.bak");
+    db::Connection(otherDatabase, db::OpenMode::CreateIfMissing)
+        .executeScript("CREATE TABLE 库存 (ID INTEGER PRIMARY KEY, 编码 TEXT);");
+    ASSERT_TRUE(folder.writeFile("truncated.bak", sound.left(sound.size() / 2)));
+    ASSERT_TRUE(folder.writeFile("text.bak", "这不是一个数据库\n"));
+    QByteArray damaged = sound;
+    for (int i = 2 * 4096; i < 3 * 4096; ++i)
+        damaged[i] = char(0x5A);
+    ASSERT_TRUE(folder.writeFile("damaged.bak", damaged));
+
+    const QByteArray before = folder.readFile("店.mdb");
+    const QStringList backupsBefore = backups();
+    const struct {
+        const char *name;
+        QString path;
+    } cases[] = {
+        {"truncated", folder.filePath("truncated.bak")},
+        {"text", folder.filePath("text.bak")},
+        {"without the tables", otherDatabase},
+        {"damaged", folder.filePath("damaged.bak")},
+        {"missing", folder.filePath("gone.bak")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        restoreFrom(c.path);
+        EXPECT_EQ(dialogs.messages(), QStringList{"数据恢复失败！"});
+        EXPECT_EQ(folder.readFile("店.mdb"), before);
+        EXPECT_EQ(backups(), backupsBefore) << "no automatic backup";
+        EXPECT_TRUE(main->connection().isOpen());
+        EXPECT_EQ(QDir(folder.path()).entryList({".*"}, QDir::Hidden | QDir::Files), QStringList())
+            << "no temporary file left";
+    }
+}
+
+TEST_F(BackupWindowTest, RestoreWithoutAFileAnsweredNoOrOntoItselfChangesNothing)
+{
+    const QByteArray before = folder.readFile("店.mdb");
+    window->RestoreDatabase();
+    EXPECT_EQ(dialogs.messages(), QStringList{"请选择一个文件！"});
+
+    window->BackupDatabase();
+    dialogs.clear();
+    dialogs.answerFile(proposed());
+    window->ChooseRestoreFile();
+    dialogs.answer(false);
+    window->RestoreDatabase();
+    EXPECT_EQ(dialogs.calls().size(), 2) << "the question, then nothing";
+
+    dialogs.clear();
+    dialogs.answerFile(shopPath);
+    window->ChooseRestoreFile();
+    window->RestoreDatabase();
+    EXPECT_EQ(dialogs.messages(), QStringList{"所选文件就是现在打开的套账，不能用它恢复自身！"});
+    EXPECT_EQ(folder.readFile("店.mdb"), before);
+    EXPECT_EQ(backups().size(), 1);
+}
