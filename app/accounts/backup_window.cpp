@@ -5,6 +5,7 @@
 #include "accounts/account_set_check.h"
 #include "accounts/backup_names.h"
 #include "accounts/staged_copy.h"
+#include "core/file_write.h"
 #include "main/main_window.h"
 #include "main/window_openers.h"
 #include "sales/sales_list.h"
@@ -136,6 +137,19 @@ QString BackupWindow::automaticBackupPath() const
                          QStringLiteral(".bak"));
 }
 
+bool BackupWindow::keepAccountSet(const QString &path, const db::BackupProgress &progress) const
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    QDir().mkpath(backupFolderPath());
+    const QString target = automaticBackupPath();
+    StagedCopy copy(target);
+    if (copy.copyFrom(path, progress) && copy.commit())
+        return true;
+    // A file that does not read as a database (the damage a restore mends) is kept as it is.
+    return copyFileVerified(path, target);
+}
+
 void BackupWindow::RestoreDatabase()
 {
     const QString chosen = QDir::fromNativeSeparators(m_ui->编辑框2->text());
@@ -159,10 +173,7 @@ void BackupWindow::RestoreDatabase()
         if (!isValidAccountSet(chosen) || !restored.copyFrom(chosen, progress.callback())) {
             failure = QStringLiteral("数据恢复失败！");
         } else {
-            // The current account set is kept in the backup folder before it is replaced.
-            QDir().mkpath(backupFolderPath());
-            StagedCopy automatic(automaticBackupPath());
-            if (!automatic.copyFrom(current, progress.callback()) || !automatic.commit()) {
+            if (!keepAccountSet(current, progress.callback())) {
                 failure = QStringLiteral("无法备份现套账，数据未恢复！");
             } else {
                 db::Connection &connection = m_main.connection();

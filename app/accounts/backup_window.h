@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/online_backup.h"
 #include "ui/window_loading.h"
 
 #include <QDateTime>
@@ -37,6 +38,10 @@ public:
 
 private:
     QString automaticBackupPath() const;
+    // Keeps the account set at `path` in the backup folder before a restore replaces it: a
+    // consistent copy, or its bytes as they are when it does not read as a database. True when
+    // kept, or when there is no such file.
+    bool keepAccountSet(const QString &path, const db::BackupProgress &progress) const;
 
     std::unique_ptr<Ui::BackupWindow> m_ui;
     MainWindow &m_main;

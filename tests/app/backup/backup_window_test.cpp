@@ -241,3 +241,19 @@ TEST_F(BackupWindowTest, RestoreWithoutAFileAnsweredNoOrOntoItselfChangesNothing
     EXPECT_EQ(folder.readFile("店.mdb"), before);
     EXPECT_EQ(backups().size(), 1);
 }
+
+TEST_F(BackupWindowTest, RestoreMendsADamagedAccountSetAndKeepsItsBytes)
+{
+    window->BackupDatabase();
+    const QString backup = proposed();
+    main->connection().close(); // as the start leaves it for an account set it cannot use
+    const QByteArray damaged(20000, 'x');
+    ASSERT_TRUE(folder.writeFile("店.mdb", damaged));
+    window->setClock([] { return kNow.addSecs(1); });
+    dialogs.clear();
+    restoreFrom(backup);
+    EXPECT_EQ(dialogs.messages(), QStringList{"数据恢复成功！"});
+    EXPECT_EQ(dumpAccountSet(shopPath), dumpAccountSet(backup));
+    EXPECT_EQ(folder.readFile("backup/店.mdb-2011-05-01-09-05-04.bak"), damaged);
+    EXPECT_TRUE(main->connection().isOpen());
+}
