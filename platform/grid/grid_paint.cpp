@@ -1,6 +1,8 @@
 // Painting: only the cells that lie in the area to repaint, each merged block once.
 #include "grid.h"
 
+#include "cell_drawing.h"
+
 #include "cell_fit.h"
 
 #include <QHelpEvent>
@@ -117,12 +119,7 @@ void Grid::paintCell(QPainter &painter, const QRect &rect, int row, int col, boo
 
     const QString text = CellGetShownText(row, col);
     if (!text.isEmpty()) {
-        Qt::Alignment align = Qt::Alignment(style.alignment);
-        if (!(align & Qt::AlignHorizontal_Mask))
-            align |= m_model.kind(row, col) == GridModel::CellKind::Number ? Qt::AlignRight
-                                                                           : Qt::AlignLeft;
-        if (!(align & Qt::AlignVertical_Mask))
-            align |= Qt::AlignVCenter;
+        const Qt::Alignment align = cellTextAlignment(m_model, row, col, style);
         painter.setFont(cellFont(row, col));
         painter.setPen(style.textColor ? QColor(*style.textColor) : m_textColor);
         const QRect textRect = rect.adjusted(kTextMargin, 0, -kTextMargin, 0);
@@ -137,14 +134,7 @@ void Grid::paintCell(QPainter &painter, const QRect &rect, int row, int col, boo
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
     if (style.borders) {
         painter.setPen(kBorderLine);
-        if (style.borders & BorderLeft)
-            painter.drawLine(rect.topLeft(), rect.bottomLeft());
-        if (style.borders & BorderTop)
-            painter.drawLine(rect.topLeft(), rect.topRight());
-        if (style.borders & BorderRight)
-            painter.drawLine(rect.topRight(), rect.bottomRight());
-        if (style.borders & BorderBottom)
-            painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        drawCellBorders(painter, rect, style.borders);
     }
 }
 

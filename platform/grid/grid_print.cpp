@@ -1,6 +1,7 @@
 // Printing: the print preview of the grid and the painting of its pages.
 #include "grid_print.h"
 
+#include "cell_drawing.h"
 #include "grid.h"
 #include "grid_document.h"
 #include "print_options.h"
@@ -45,7 +46,7 @@ struct Band {
 class PagePainter {
 public:
     PagePainter(const Grid &grid, QPainter &painter, const PrintOptions &options)
-        : m_model(grid.model()), m_painter(painter), m_options(options),
+        : m_grid(grid), m_model(grid.model()), m_painter(painter), m_options(options),
           m_font(inGridPixels(grid.font())),
           m_textColor(rgbFromWindowsColor(grid.GridDefCellTextColor())),
           m_background(rgbFromWindowsColor(grid.GridDefCellBgColor()))
@@ -114,14 +115,10 @@ private:
         else
             m_painter.fillRect(rect, fixed ? kFixedBackground : m_background);
 
-        const QString text = m_model.displayText(row, col);
+        // The text as the screen shows it: "###" where a number is wider than its cell.
+        const QString text = m_grid.CellGetShownText(row, col);
         if (!text.isEmpty()) {
-            Qt::Alignment align = Qt::Alignment(style.alignment);
-            if (!(align & Qt::AlignHorizontal_Mask))
-                align |= m_model.kind(row, col) == GridModel::CellKind::Number ? Qt::AlignRight
-                                                                               : Qt::AlignLeft;
-            if (!(align & Qt::AlignVertical_Mask))
-                align |= Qt::AlignVCenter;
+            const Qt::Alignment align = cellTextAlignment(m_model, row, col, style);
             const QFont *own = m_model.cellFont(row, col);
             m_painter.setFont(own ? inGridPixels(*own) : m_font);
             m_painter.setPen(style.textColor ? QColor(*style.textColor) : m_textColor);
@@ -139,17 +136,11 @@ private:
         }
         if (style.borders) {
             m_painter.setPen(QPen(kBorderLine, 0));
-            if (style.borders & BorderLeft)
-                m_painter.drawLine(rect.topLeft(), rect.bottomLeft());
-            if (style.borders & BorderTop)
-                m_painter.drawLine(rect.topLeft(), rect.topRight());
-            if (style.borders & BorderRight)
-                m_painter.drawLine(rect.topRight(), rect.bottomRight());
-            if (style.borders & BorderBottom)
-                m_painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+            drawCellBorders(m_painter, rect, style.borders);
         }
     }
 
+    const Grid &m_grid;
     const GridModel &m_model;
     QPainter &m_painter;
     const PrintOptions &m_options;

@@ -103,11 +103,8 @@ public:
                     merged = true;
                     row = block.top();
                     col = block.left();
-                    // The other cells of a block are blank, in the block's format.
+                    // The other cells of a block stay empty: the block shows its first.
                     if (r != block.top() || c != first) {
-                        if (lxw_format *f = format(row, col, true))
-                            worksheet_write_blank(m_sheet, lxw_row_t(r),
-                                                  lxw_col_t(m_sheetColumn[std::size_t(c)]), f);
                         continue;
                     }
                 }

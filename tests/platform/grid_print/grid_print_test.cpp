@@ -206,3 +206,16 @@ TEST(GridPrint, PdfFileHoldsThePagesOfThePreview)
 
     EXPECT_EQ(printGridToPdf(grid, dir.filePath(QStringLiteral("无此文件夹/预览.pdf"))), 0);
 }
+
+TEST(GridPrint, NumbersWiderThanTheirColumnPrintAsTheScreenShowsThem)
+{
+    Grid grid;
+    fillList(grid, 3);
+    grid.ColumnSetWidth(5, 30);
+    grid.CellSetValueEx(2, 5, 123456.78);
+    ASSERT_EQ(grid.CellGetShownText(2, 5), QStringLiteral("###"));
+    const QStringList texts = record(grid).at(0).texts;
+    EXPECT_TRUE(texts.contains(QStringLiteral("###"))) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("123456.78")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("商品2号"))) << "texts are only cut";
+}

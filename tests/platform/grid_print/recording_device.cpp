@@ -20,7 +20,7 @@ public:
         const QPointF start = state->transform().map(at);
         QStringList &texts = m_pages.back().texts;
         if (!texts.isEmpty() && qAbs(start.y() - m_end.y()) < 0.01 &&
-            qAbs(start.x() - m_end.x()) < 0.5)
+            qAbs(start.x() - m_end.x()) < 0.01)
             texts.last() += item.text();
         else
             texts << item.text();

@@ -1,0 +1,108 @@
+// The sales list's workbook export over a generated account set (200,000 sale rows; 2,000,000
+// with MIREVA_BENCH_LARGE set), against the fill of that list by QuerySales on the tab "全部".
+// The export reports the time of one fill before it ("fill_ms"), its own time over that
+// ("export_per_fill", the goal is at most 3) and the process's peak memory ("peak_rss_MB", the
+// goal is under 400 with the filled list). Run one benchmark at a time (--benchmark_filter) for
+// a clean peak.
+#include "bench_account_set.h"
+#include "peak_memory.h"
+
+#include "grid/grid.h"
+#include "grid_templates.h"
+#include "main/main_window.h"
+#include "sales/sales_list.h"
+#include "sales/sales_page.h"
+#include "startup/program_state.h"
+#include "ui_main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSignalBlocker>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+// The main window with the sales page shown on the tab "全部", its grid laid out by its
+// template (the hidden ID column, widths, formats).
+std::unique_ptr<mireva::MainWindow> salesWindow(const QString &path, const QString &templates)
+{
+    mireva::loginState().operationDate = QDate(2012, 10, 15);
+    auto w = std::make_unique<mireva::MainWindow>();
+    if (!w->connection().open(path))
+        throw std::runtime_error("cannot open the account set");
+    mireva::Grid &grid = *w->ui->表格_销售明细;
+    if (grid.GridOpenFile(QDir(templates).filePath(QStringLiteral("xiaoshou.dda")), QString()) != 1)
+        throw std::runtime_error("cannot open the sales template");
+    grid.GridSetDrawNumZero(true);
+    {
+        const QSignalBlocker quiet(w->ui->销售明细_选择夹_时间段);
+        w->ui->销售明细_选择夹_时间段->setCurrentIndex(mireva::kSalesAll);
+    }
+    w->show();
+    w->showTabPage(1);
+    QApplication::processEvents();
+    return w;
+}
+
+double fillMilliseconds(mireva::MainWindow &w)
+{
+    QElapsedTimer timer;
+    timer.start();
+    mireva::QuerySales(w);
+    QApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void SalesListFill(benchmark::State &state)
+{
+    const BenchAccountSet &set = benchAccountSet(int(state.range(0)));
+    QTemporaryDir templates;
+    mireva::templates::writeTemplates(QStringLiteral(MIREVA_TEMPLATE_SOURCE_DIR), templates.path());
+    auto w = salesWindow(set.path, templates.path());
+    for (auto _ : state)
+        fillMilliseconds(*w);
+    if (w->ui->表格_销售明细->RowGetCount() != set.saleRows + 2)
+        state.SkipWithError("wrong row count");
+    reportPeakMemory(state);
+    state.counters["rows"] = set.saleRows;
+}
+BENCHMARK(SalesListFill)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SalesListExport(benchmark::State &state)
+{
+    const BenchAccountSet &set = benchAccountSet(int(state.range(0)));
+    QTemporaryDir folder;
+    mireva::templates::writeTemplates(QStringLiteral(MIREVA_TEMPLATE_SOURCE_DIR), folder.path());
+    auto w = salesWindow(set.path, folder.path());
+    mireva::Grid &grid = *w->ui->表格_销售明细;
+    fillMilliseconds(*w); // warm, as the fill benchmark's later runs are
+    const double fill = fillMilliseconds(*w);
+    if (grid.RowGetCount() != set.saleRows + 2)
+        state.SkipWithError("wrong row count");
+    grid.GridSetSaveExcelFlags(1);
+    const QString path = folder.filePath(QStringLiteral("销售.xlsx"));
+    double exported = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!grid.GridSaveExcelFileForOle(path, QString()))
+            state.SkipWithError("the workbook was not written");
+        exported += double(timer.nsecsElapsed()) / 1e6;
+        ++runs;
+    }
+    reportPeakMemory(state);
+    state.counters["rows"] = set.saleRows;
+    state.counters["fill_ms"] = fill;
+    state.counters["export_per_fill"] = runs > 0 ? exported / runs / fill : 0;
+    state.counters["file_MB"] = double(QFileInfo(path).size()) / (1024 * 1024);
+}
+BENCHMARK(SalesListExport)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
