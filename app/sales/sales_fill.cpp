@@ -56,8 +56,11 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
         const int row = addListRow(grid);
         for (int col : kTextColumns)
             grid.CellSetValue(row, col, records.textView(col));
-        for (int col : kAmountColumns)
-            setAmountCell(grid, row, col, records.number(col));
+        double amounts[kSalesColumnCount];
+        for (int col : kAmountColumns) {
+            amounts[col] = records.number(col);
+            setAmountCell(grid, row, col, amounts[col]);
+        }
         const double debt = records.number(kSalesColDebt);
         if (isShownDebt(debt)) {
             setAmountCell(grid, row, kSalesColDebt, debt);
@@ -68,8 +71,8 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
         grid.CellSetValue(row, kSalesColPurchaseDate,
                           listDateView(records.textView(kSalesColPurchaseDate)));
 
-        const double quantity = records.number(kSalesColQuantity);
-        const double amount = records.number(kSalesColAmount);
+        const double quantity = amounts[kSalesColQuantity];
+        const double amount = amounts[kSalesColAmount];
         if (numberLess(quantity, 0))
             colourAmounts(grid, row, kRed);
         if (std::abs(amount) <= kNumberTolerance)
@@ -79,7 +82,7 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
             grid.CellSetTextColor(row, kSalesColDebt, kRed);
         totals.quantity += quantity;
         totals.amount += amount;
-        totals.profit += records.number(kSalesColProfit);
+        totals.profit += amounts[kSalesColProfit];
 
         grid.RowSetData(row, QVariant::fromValue(SaleRowData{records.integer(kSalesColId),
                                                              records.integer(kSalesColLotId)}));

@@ -16,8 +16,8 @@ QString utf8Text(sqlite3_stmt *stmt, int column)
                              sqlite3_column_bytes(stmt, column));
 }
 
-// Decimal digits of a whole number into buffer, reusing its memory.
-void writeInteger(QString &buffer, qint64 value)
+// Decimal digits of a whole number.
+QStringView writeInteger(std::vector<char16_t> &buffer, qint64 value)
 {
     char16_t digits[24];
     int n = 0;
@@ -26,12 +26,31 @@ void writeInteger(QString &buffer, qint64 value)
         digits[n++] = char16_t(u'0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    buffer.resize(n + (value < 0 ? 1 : 0));
-    QChar *out = buffer.data();
+    buffer.clear();
     if (value < 0)
-        *out++ = u'-';
+        buffer.push_back(u'-');
     while (n > 0)
-        *out++ = QChar(digits[--n]);
+        buffer.push_back(digits[--n]);
+    return QStringView(buffer.data(), qsizetype(buffer.size()));
+}
+
+// UTF-8 bytes as UTF-16; plain ASCII, the most common case, without the decoder.
+QStringView writeUtf8(std::vector<char16_t> &buffer, const char *bytes, int length)
+{
+    buffer.resize(std::size_t(length));
+    char16_t *out = buffer.data();
+    int i = 0;
+    while (i < length && static_cast<unsigned char>(bytes[i]) < 0x80) {
+        out[i] = char16_t(bytes[i]);
+        ++i;
+    }
+    if (i == length)
+        return QStringView(out, length);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    QChar *end = decoder.appendToBuffer(reinterpret_cast<QChar *>(out + i),
+                                        QByteArrayView(bytes + i, length - i));
+    return QStringView(out, reinterpret_cast<char16_t *>(end) - out);
 }
 
 // The statement on its current row when column is a column of it, else null.
@@ -136,31 +155,27 @@ QStringView RowStream::textView(int column) const
     sqlite3_stmt *stmt = onField(m_data, column);
     if (!stmt)
         return {};
-    QString &buffer = m_data->buffers[std::size_t(column)];
+    std::vector<char16_t> &buffer = m_data->buffers[std::size_t(column)];
     switch (sqlite3_column_type(stmt, column)) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER:
-        writeInteger(buffer, sqlite3_column_int64(stmt, column));
-        return buffer;
-    case SQLITE_FLOAT:
-        buffer = numberToText(sqlite3_column_double(stmt, column));
-        return buffer;
+        return writeInteger(buffer, sqlite3_column_int64(stmt, column));
+    case SQLITE_FLOAT: {
+        const QString text = numberToText(sqlite3_column_double(stmt, column));
+        buffer.assign(text.utf16(), text.utf16() + text.size());
+        return QStringView(buffer.data(), qsizetype(buffer.size()));
+    }
     default:
         break;
     }
     // Text, and blobs read as UTF-8 text.
     const char *bytes = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
-    const int length = sqlite3_column_bytes(stmt, column);
-    buffer.resize(length);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                     QStringDecoder::Flag::ConvertInitialBom);
-    const QChar *end = decoder.appendToBuffer(buffer.data(), QByteArrayView(bytes, length));
-    buffer.truncate(end - buffer.constData());
-    if (m_data->columns.dateColumns[std::size_t(column)] && buffer.size() == 19 &&
-        QStringView(buffer).sliced(10) == QLatin1String(" 00:00:00"))
-        buffer.truncate(10);
-    return buffer;
+    const QStringView text = writeUtf8(buffer, bytes, sqlite3_column_bytes(stmt, column));
+    if (m_data->columns.dateColumns[std::size_t(column)] && text.size() == 19 &&
+        text.sliced(10) == QLatin1String(" 00:00:00"))
+        return text.first(10);
+    return text;
 }
 
 double RowStream::number(int column) const

@@ -7,7 +7,8 @@
 
 namespace mireva::db {
 
-// The state of a row stream: its statement, which it finalizes, and a text buffer per column.
+// The state of a row stream: its statement, which it finalizes, and a text buffer per column that
+// keeps its memory from row to row.
 struct RowStream::Data {
     sqlite3_stmt *stmt = nullptr;
     Columns columns;
@@ -15,7 +16,7 @@ struct RowStream::Data {
     bool valid = false;
     bool onRow = false;
     int position = 0;
-    mutable std::vector<QString> buffers;
+    mutable std::vector<std::vector<char16_t>> buffers;
 
     ~Data() { sqlite3_finalize(stmt); }
 };

@@ -13,25 +13,66 @@ void GridModel::setChangeListener(std::function<void(Change)> listener)
     m_listener = std::move(listener);
 }
 
+int GridModel::chunkShiftFor(int cols)
+{
+    const std::size_t rowBytes = sizeof(Cell) * std::size_t(std::max(cols, 1));
+    int shift = 0;
+    while (shift < 12 && (rowBytes << (shift + 1)) <= kChunkBytes)
+        ++shift;
+    return shift;
+}
+
+GridModel::Chunk GridModel::newChunk(int cols) const
+{
+    return {std::make_unique<Cell[]>(std::size_t(chunkRows()) * std::size_t(cols)), nullptr};
+}
+
+QVariant *GridModel::rowDataOf(int row)
+{
+    Chunk &chunk = m_chunks[chunkOf(row)];
+    return chunk.rowData ? &chunk.rowData[indexInChunk(row)] : nullptr;
+}
+
+QVariant &GridModel::makeRowData(int row)
+{
+    Chunk &chunk = m_chunks[chunkOf(row)];
+    if (!chunk.rowData)
+        chunk.rowData = std::make_unique<QVariant[]>(std::size_t(chunkRows()));
+    return chunk.rowData[indexInChunk(row)];
+}
+
+void GridModel::emptyRow(int row)
+{
+    Cell *cells = rowCells(row);
+    for (int col = 0; col < m_cols; ++col) {
+        dropText(cells[col]);
+        cells[col] = Cell{};
+    }
+    if (QVariant *data = rowDataOf(row))
+        *data = QVariant();
+}
+
 void GridModel::setRowCount(int rows)
 {
     rows = std::max(0, rows);
     if (rows == m_rows)
         return;
-    const std::size_t cells = std::size_t(rows) * std::size_t(m_cols);
-    if (rows < m_rows) {
-        for (std::size_t i = cells; i < m_cells.size(); ++i)
-            dropText(m_cells[i]);
-    }
-    m_cells.resize(cells);
-    // A grid cut down to a few rows gives its memory back.
-    if (m_cells.capacity() > 4 * cells + 4096)
-        m_cells.shrink_to_fit();
-    if (!m_rowData.empty())
-        m_rowData.resize(std::size_t(rows));
     const bool grew = rows > m_rows;
+    const std::size_t chunks = (std::size_t(rows) + std::size_t(chunkRows()) - 1) >> m_chunkShift;
+    // Rows that leave the grid are emptied, so rows added later start empty. When most rows go,
+    // their chunks go unvisited and the texts of the rows that stay are rebuilt.
+    const bool mostGo = !grew && m_rows - rows > rows;
+    const int lastEmptied = mostGo ? std::min(m_rows, int(chunks) << m_chunkShift) : m_rows;
+    for (int row = rows; row < lastEmptied; ++row)
+        emptyRow(row);
+    if (chunks < m_chunks.size())
+        m_chunks.resize(chunks);
+    while (m_chunks.size() < chunks)
+        m_chunks.push_back(newChunk(m_cols));
     m_rows = rows;
     m_heights.setCount(rows);
+    if (mostGo)
+        compactTexts();
     // Rows added one by one (a streamed fill) cost no walk over the blocks.
     if (grew)
         changed(Change::Layout);
@@ -44,17 +85,26 @@ void GridModel::setColumnCount(int cols)
     cols = std::max(0, cols);
     if (cols == m_cols)
         return;
-    std::vector<Cell> cells(std::size_t(m_rows) * std::size_t(cols));
     const int kept = std::min(cols, m_cols);
-    for (int r = 0; r < m_rows; ++r) {
+    GridModel moved; // only its chunk layout is used
+    moved.m_cols = cols;
+    moved.m_chunkShift = chunkShiftFor(cols);
+    for (int row = 0; row < m_rows; ++row) {
+        if (moved.chunkOf(row) == moved.m_chunks.size())
+            moved.m_chunks.push_back(moved.newChunk(cols));
+        Cell *from = rowCells(row);
+        Cell *to = moved.rowCells(row);
         for (int c = 0; c < m_cols; ++c) {
             if (c < kept)
-                cells[std::size_t(r) * cols + c] = cell(r, c);
+                to[c] = from[c];
             else
-                dropText(cell(r, c));
+                dropText(from[c]);
         }
+        if (QVariant *data = rowDataOf(row); data && !data->isNull())
+            moved.makeRowData(row) = std::move(*data);
     }
-    m_cells = std::move(cells);
+    m_chunks = std::move(moved.m_chunks);
+    m_chunkShift = moved.m_chunkShift;
     m_cols = cols;
     m_widths.setCount(cols);
     afterCut();
@@ -72,13 +122,19 @@ void GridModel::removeRow(int row)
 {
     if (row < 0 || row >= m_rows)
         return;
-    const auto first = m_cells.begin() + std::ptrdiff_t(row) * m_cols;
-    for (auto it = first; it != first + m_cols; ++it)
-        dropText(*it);
-    m_cells.erase(first, first + m_cols);
-    if (!m_rowData.empty())
-        m_rowData.erase(m_rowData.begin() + row);
+    emptyRow(row);
+    // The rows below move up one; the emptied row ends up last and leaves.
+    for (int r = row; r + 1 < m_rows; ++r) {
+        std::copy_n(rowCells(r + 1), m_cols, rowCells(r));
+        QVariant *below = rowDataOf(r + 1);
+        if (below && !below->isNull())
+            makeRowData(r) = std::exchange(*below, QVariant());
+        else if (QVariant *data = rowDataOf(r))
+            *data = QVariant();
+    }
+    std::fill_n(rowCells(m_rows - 1), m_cols, Cell{});
     --m_rows;
+    m_chunks.resize((std::size_t(m_rows) + std::size_t(chunkRows()) - 1) >> m_chunkShift);
     m_heights.remove(row);
     for (quint32 id = 1; id < m_blocks.size(); ++id) {
         Block &b = m_blocks[id];
@@ -102,8 +158,8 @@ void GridModel::clear()
     m_fixedRows = 1;
     m_fixedCols = 0;
     m_drawZero = false;
-    m_cells.clear();
-    m_cells.shrink_to_fit();
+    m_chunks.clear();
+    m_chunkShift = chunkShiftFor(0);
     m_texts.clear();
     m_styles.clear();
     m_lastStyleFrom = 0;
@@ -111,7 +167,6 @@ void GridModel::clear()
     m_lastStyleTo = 0;
     m_blocks.assign(1, Block{});
     m_freeBlocks.clear();
-    m_rowData.clear();
     m_heights = AxisSizes(m_heights.defaultSize());
     m_widths = AxisSizes(m_widths.defaultSize());
     changed(Change::Layout);
@@ -127,10 +182,10 @@ void GridModel::compactTexts()
 {
     TextArena fresh;
     m_texts.beginCompaction(fresh);
-    for (Cell &c : m_cells) {
+    forEachCell([&](Cell &c) {
         if (c.kind == CellKind::Text)
             c.text = fresh.keep(m_texts, c.text);
-    }
+    });
     m_texts = std::move(fresh);
 }
 
@@ -303,18 +358,17 @@ const QFont *GridModel::cellFont(int row, int col) const
 
 QVariant GridModel::rowData(int row) const
 {
-    if (row < 0 || std::size_t(row) >= m_rowData.size())
+    if (row < 0 || row >= m_rows)
         return {};
-    return m_rowData[std::size_t(row)];
+    const QVariant *data = const_cast<GridModel *>(this)->rowDataOf(row);
+    return data ? *data : QVariant();
 }
 
 void GridModel::setRowData(int row, const QVariant &data)
 {
     if (row < 0 || row >= m_rows)
         return;
-    if (m_rowData.empty())
-        m_rowData.resize(std::size_t(m_rows));
-    m_rowData[std::size_t(row)] = data;
+    makeRowData(row) = data;
 }
 
 void GridModel::setFixedRows(int rows)

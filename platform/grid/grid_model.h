@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace mireva {
@@ -120,8 +121,41 @@ private:
         }
     };
 
-    Cell &cell(int row, int col) { return m_cells[std::size_t(row) * m_cols + col]; }
-    const Cell &cell(int row, int col) const { return m_cells[std::size_t(row) * m_cols + col]; }
+    // Rows live in chunks of about kChunkBytes of cells, so a grid grows row by row without
+    // moving its cells and keeps no more than one chunk unused.
+    static constexpr std::size_t kChunkBytes = 64 * 1024;
+    struct Chunk {
+        std::unique_ptr<Cell[]> cells;
+        std::unique_ptr<QVariant[]> rowData; // made by the first row data of the chunk
+    };
+
+    int chunkRows() const { return 1 << m_chunkShift; }
+    std::size_t chunkOf(int row) const { return std::size_t(row >> m_chunkShift); }
+    std::size_t indexInChunk(int row) const { return std::size_t(row & (chunkRows() - 1)); }
+    Cell *rowCells(int row)
+    {
+        return m_chunks[chunkOf(row)].cells.get() + indexInChunk(row) * std::size_t(m_cols);
+    }
+    const Cell *rowCells(int row) const { return const_cast<GridModel *>(this)->rowCells(row); }
+    Cell &cell(int row, int col) { return rowCells(row)[col]; }
+    const Cell &cell(int row, int col) const { return rowCells(row)[col]; }
+    // The row's data, or null while its chunk holds none.
+    QVariant *rowDataOf(int row);
+    QVariant &makeRowData(int row);
+    // Rows per chunk for a column count, as a power of two.
+    static int chunkShiftFor(int cols);
+    Chunk newChunk(int cols) const;
+    // Calls edit(cell) for every cell of the grid.
+    template <typename Edit> void forEachCell(Edit edit)
+    {
+        for (int row = 0; row < m_rows; ++row) {
+            Cell *cells = rowCells(row);
+            for (int col = 0; col < m_cols; ++col)
+                edit(cells[col]);
+        }
+    }
+    // Empties a row: its texts are given up, its looks, merges and data go.
+    void emptyRow(int row);
     void dropText(Cell &c);
     void compactTexts();
     void changed(Change change)
@@ -135,13 +169,17 @@ private:
     // After rows or columns have been cut away: blocks beyond the grid go, texts are compacted.
     void afterCut();
     quint32 newBlock(const Block &block);
+    // Merges two cells of one column, one below the other, when that is a block's plain growth
+    // or a new block; false when the general way must do it.
+    bool extendColumnBlock(const Block &b);
 
     int m_rows = 0;
     int m_cols = 0;
     int m_fixedRows = 1;
     int m_fixedCols = 0;
     bool m_drawZero = false;
-    std::vector<Cell> m_cells;
+    std::vector<Chunk> m_chunks;
+    int m_chunkShift = chunkShiftFor(0);
     TextArena m_texts;
     StyleTable m_styles;
     // The last style edit: fills give the same colour to cell after cell.
@@ -150,7 +188,7 @@ private:
     quint16 m_lastStyleTo = 0;
     std::vector<Block> m_blocks{Block{}};
     std::vector<quint32> m_freeBlocks;
-    std::vector<QVariant> m_rowData;
+    std::vector<quint32> m_touchedBlocks; // scratch of mergeCells()
     AxisSizes m_heights{20};
     AxisSizes m_widths{80};
     std::function<void(Change)> m_listener;

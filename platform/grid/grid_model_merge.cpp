@@ -14,9 +14,12 @@ void GridModel::mergeCells(int row1, int col1, int row2, int col2)
     b.bottom = std::min(b.bottom, m_rows - 1);
     b.right = std::min(b.right, m_cols - 1);
 
+    if (extendColumnBlock(b))
+        return;
+
     // Grow the rectangle over every block it touches until it holds them whole. Within a
     // column the scan jumps over each block it meets, so extending a long chain stays cheap.
-    std::vector<quint32> touched;
+    std::vector<quint32> &touched = m_touchedBlocks;
     for (bool grew = true; grew;) {
         grew = false;
         touched.clear();
@@ -74,6 +77,28 @@ void GridModel::mergeCells(int row1, int col1, int row2, int col2)
     changed(Change::Cells);
 }
 
+bool GridModel::extendColumnBlock(const Block &b)
+{
+    // The common case of a fill: a block of one column grows by the row below it.
+    if (b.left != b.right || b.bottom != b.top + 1)
+        return false;
+    Cell &upper = cell(b.top, b.left);
+    Cell &lower = cell(b.bottom, b.left);
+    if (lower.merge != 0)
+        return false;
+    if (upper.merge == 0) {
+        upper.merge = lower.merge = newBlock(b);
+    } else {
+        Block &block = m_blocks[upper.merge];
+        if (block.left != b.left || block.right != b.left || block.bottom != b.top)
+            return false;
+        block.bottom = b.bottom;
+        lower.merge = upper.merge;
+    }
+    changed(Change::Cells);
+    return true;
+}
+
 QRect GridModel::mergedBlock(int row, int col) const
 {
     if (!contains(row, col))
@@ -92,8 +117,7 @@ bool GridModel::isMerged(int row, int col) const
 
 void GridModel::clearMerges()
 {
-    for (Cell &c : m_cells)
-        c.merge = 0;
+    forEachCell([](Cell &c) { c.merge = 0; });
     m_blocks.assign(1, Block{});
     m_freeBlocks.clear();
     changed(Change::Cells);

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QStringView>
+
+#include <memory>
 #include <vector>
 
 namespace mireva {
 
-// The cell texts of one grid, stored back to back in one buffer so that a fill of many cells
-// makes no allocation per cell. A text is addressed by its offset and length.
+// The cell texts of one grid, stored back to back in blocks of kBlockChars characters, so that a
+// fill of many cells makes no allocation per cell and a growing arena never moves its texts. A
+// text is addressed by its block and offset (one number) and its length; a text longer than a
+// block gets a block of its own.
 class TextArena {
 public:
     struct Slot {
-        quint32 offset = 0;
+        quint32 offset = 0; // block << kBlockShift | offset in the block
         quint32 length = 0;
     };
 
@@ -19,21 +23,37 @@ public:
     void release(Slot slot) { m_garbage += slot.length; }
     QStringView view(Slot slot) const
     {
-        return QStringView(m_chars.data() + slot.offset, qsizetype(slot.length));
+        if (slot.length == 0)
+            return QStringView(u"", 0);
+        return QStringView(at(slot.offset), qsizetype(slot.length));
     }
 
-    // True when so much of the buffer is given up that a rebuild pays off.
+    // True when so much of the arena is given up that a rebuild pays off.
     bool wantsCompaction() const;
-    // Rebuilding: start a new buffer, move every live slot over with `keep`, then swap in.
+    // Rebuilding: start a new arena, move every live slot over with `keep`, then swap in.
     void beginCompaction(TextArena &fresh) const;
     Slot keep(const TextArena &from, Slot slot);
     void clear();
 
-    std::size_t liveChars() const { return m_chars.size() - m_garbage; }
+    std::size_t liveChars() const { return m_used - m_garbage; }
 
 private:
-    std::vector<char16_t> m_chars;
-    std::size_t m_garbage = 0;
+    static constexpr int kBlockShift = 16;
+    static constexpr quint32 kBlockChars = 1u << kBlockShift;
+    static constexpr quint32 kOffsetMask = kBlockChars - 1;
+
+    char16_t *at(quint32 offset) const
+    {
+        return m_blocks[offset >> kBlockShift].get() + (offset & kOffsetMask);
+    }
+    // Room for `length` characters: the slot's offset, with `length` counted as used.
+    quint32 allocate(quint32 length);
+
+    std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+    std::size_t m_current = 0;    // the block being filled, when m_fill < kBlockChars
+    quint32 m_fill = kBlockChars; // characters used in it
+    std::size_t m_used = 0;       // characters taken, including the ends of full blocks
+    std::size_t m_garbage = 0;    // characters given up
 };
 
 } // namespace mireva

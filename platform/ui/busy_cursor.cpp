@@ -41,10 +41,18 @@ void show()
     b.shown = true;
 }
 
+void showWhenDue()
+{
+    Busy &b = busy();
+    if (b.depth > 0 && !b.shown && b.since.elapsed() >= kBusyCursorDelayMs)
+        show();
+}
+
+// Pulses are rare enough to look at the clock each time.
 void pulsed()
 {
     if (onUiThread())
-        BusyCursor::stillBusy();
+        showWhenDue();
 }
 
 } // namespace
@@ -78,12 +86,9 @@ BusyCursor::~BusyCursor()
 
 void BusyCursor::stillBusy()
 {
-    Busy &b = busy();
     // The clock is read on every 64th call only.
-    if (b.depth == 0 || b.shown || (++b.calls & 63) != 0)
-        return;
-    if (b.since.elapsed() >= kBusyCursorDelayMs)
-        show();
+    if ((++busy().calls & 63) == 0)
+        showWhenDue();
 }
 
 } // namespace mireva

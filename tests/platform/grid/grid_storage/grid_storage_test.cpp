@@ -1,0 +1,132 @@
+#include "grid/grid_model.h"
+
+#include <QVariant>
+#include <gtest/gtest.h>
+
+using namespace mireva;
+
+namespace {
+
+// Enough rows for several row chunks and text blocks.
+constexpr int kRows = 5000;
+constexpr int kCols = 3;
+
+QString textOf(int row, int col)
+{
+    return QStringLiteral("行%1列%2").arg(row).arg(col);
+}
+
+void fill(GridModel &model)
+{
+    model.setColumnCount(kCols);
+    model.setRowCount(0);
+    for (int row = 0; row < kRows; ++row) {
+        model.setRowCount(row + 1); // grown row by row, as a streamed fill does
+        for (int col = 0; col < kCols; ++col)
+            model.setText(row, col, textOf(row, col));
+        if (row % 2 == 0)
+            model.setRowData(row, row);
+        if (row % 7 == 0)
+            model.setTextColor(row, 0, qRgb(255, 0, 0));
+    }
+}
+
+// Every row from `first` shows the texts, data and colours of the row `shift` rows below it.
+void expectRows(const GridModel &model, int first, int last, int shift)
+{
+    for (int row = first; row <= last; ++row) {
+        const int was = row + shift;
+        for (int col = 0; col < kCols; ++col) {
+            if (model.text(row, col) != textOf(was, col)) {
+                ADD_FAILURE() << "row " << row << " col " << col;
+                return;
+            }
+        }
+        EXPECT_EQ(model.rowData(row), was % 2 == 0 ? QVariant(was) : QVariant()) << row;
+        EXPECT_EQ(model.style(row, 0).textColor,
+                  was % 7 == 0 ? qRgb(255, 0, 0) : CellStyle{}.textColor)
+            << row;
+    }
+}
+
+} // namespace
+
+TEST(GridStorage, RowsGrownOneByOneKeepEverything)
+{
+    GridModel model;
+    fill(model);
+    ASSERT_EQ(model.rowCount(), kRows);
+    expectRows(model, 0, kRows - 1, 0);
+    EXPECT_EQ(model.rowData(kRows), QVariant());
+}
+
+TEST(GridStorage, RemovedRowsMoveTheRowsBelowAcrossChunks)
+{
+    GridModel model;
+    fill(model);
+    model.mergeCells(2000, 1, 2003, 1);
+    for (int removed : {1023, 1023, 0}) // chunk boundaries and the first row
+        model.removeRow(removed);
+    ASSERT_EQ(model.rowCount(), kRows - 3);
+    expectRows(model, 1, 1021, 1);
+    expectRows(model, 1022, kRows - 4, 3);
+    EXPECT_EQ(model.mergedBlock(1997, 1), QRect(QPoint(1, 1997), QPoint(1, 2000)));
+
+    model.setRowCount(kRows); // rows that come back are empty
+    for (int row = kRows - 3; row < kRows; ++row) {
+        EXPECT_EQ(model.text(row, 0), QString());
+        EXPECT_EQ(model.rowData(row), QVariant());
+        EXPECT_EQ(model.style(row, 0).textColor, CellStyle{}.textColor);
+    }
+}
+
+TEST(GridStorage, CutAndRegrownRowsStartEmpty)
+{
+    GridModel model;
+    fill(model);
+    model.setRowCount(1500); // inside the second chunk
+    model.setRowCount(kRows);
+    expectRows(model, 0, 1499, 0);
+    for (int row : {1500, 2047, 2048, kRows - 1}) {
+        EXPECT_EQ(model.kind(row, 0), GridModel::CellKind::Empty) << row;
+        EXPECT_EQ(model.rowData(row), QVariant()) << row;
+        EXPECT_EQ(model.style(row, 0).textColor, CellStyle{}.textColor) << row;
+    }
+}
+
+TEST(GridStorage, ColumnChangesKeepRowsAndData)
+{
+    GridModel model;
+    fill(model);
+    model.setColumnCount(40); // fewer rows per chunk
+    ASSERT_EQ(model.columnCount(), 40);
+    expectRows(model, 0, kRows - 1, 0);
+    model.setColumnCount(kCols);
+    expectRows(model, 0, kRows - 1, 0);
+    model.setColumnCount(0);
+    model.setRowData(3, 7); // rows without columns still carry data
+    EXPECT_EQ(model.rowData(3), QVariant(7));
+}
+
+TEST(GridStorage, TextsOfEveryLength)
+{
+    GridModel model;
+    model.setColumnCount(1);
+    model.setRowCount(4);
+    const QString longText(70000, u'长'); // longer than a text block
+    const QString cases[] = {QString(), QStringLiteral("a"), longText, QString(65536, u'x')};
+    for (int row = 0; row < 4; ++row)
+        model.setText(row, 0, cases[row]);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(model.text(row, 0), cases[row]) << row;
+        EXPECT_EQ(model.kind(row, 0), GridModel::CellKind::Text) << row;
+    }
+    EXPECT_FALSE(model.text(0, 0).isNull()); // an empty text is a text
+    // Overwriting many times gives the room back, and every text survives.
+    for (int round = 0; round < 50; ++round) {
+        for (int row = 1; row < 4; ++row)
+            model.setText(row, 0, QStringLiteral("%1-%2").arg(round).arg(row) + cases[row]);
+    }
+    for (int row = 1; row < 4; ++row)
+        EXPECT_EQ(model.text(row, 0), QStringLiteral("49-%1").arg(row) + cases[row]);
+}
