@@ -1,6 +1,6 @@
 // The sales list's fill of 200,000 rows x 17 columns through the grid methods, against a bare
-// SQLite query that reads the same rows, every column as text. Both report the process's peak
-// memory; run them one at a time (--benchmark_filter) for a clean peak of each.
+// SQLite query that reads the same rows, each column in its stored type. Both report the process's
+// peak memory; run them one at a time (--benchmark_filter) for a clean peak of each.
 #include "grid/grid.h"
 #include "sales_rows.h"
 
@@ -149,9 +149,14 @@ void SqliteQuery(benchmark::State &state)
               db);
         std::size_t bytes = 0;
         while (sqlite3_step(stmt) == SQLITE_ROW) {
+            // Each column in its stored type: numbers are not turned into text.
             for (int c = 0; c < SalesRows::kColumns; ++c) {
-                benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-                bytes += std::size_t(sqlite3_column_bytes(stmt, c));
+                if (sqlite3_column_type(stmt, c) == SQLITE_FLOAT) {
+                    benchmark::DoNotOptimize(sqlite3_column_double(stmt, c));
+                } else {
+                    benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+                    bytes += std::size_t(sqlite3_column_bytes(stmt, c));
+                }
             }
         }
         sqlite3_finalize(stmt);

@@ -36,6 +36,7 @@ void Grid::modelChanged(GridModel::Change change)
 void Grid::flush()
 {
     m_flushPending = false;
+    m_model.resumeCellChanges();
     if (!m_redraw)
         return;
     if (m_layoutDirty)

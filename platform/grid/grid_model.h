@@ -27,8 +27,11 @@ public:
 
     GridModel();
 
-    // Called after every change; the view uses it to schedule one repaint for a whole fill.
+    // Called after a change; the view uses it to schedule one repaint for a whole fill. After a
+    // change of cells alone, further ones are not reported until the listener calls
+    // resumeCellChanges() (when it has repainted); changes of the layout are always reported.
     void setChangeListener(std::function<void(Change)> listener);
+    void resumeCellChanges() { m_cellChangeReported = false; }
 
     int rowCount() const { return m_rows; }
     int columnCount() const { return m_cols; }
@@ -160,6 +163,11 @@ private:
     void compactTexts();
     void changed(Change change)
     {
+        if (change == Change::Cells) {
+            if (m_cellChangeReported)
+                return;
+            m_cellChangeReported = true;
+        }
         if (m_listener)
             m_listener(change);
     }
@@ -192,6 +200,7 @@ private:
     AxisSizes m_heights{20};
     AxisSizes m_widths{80};
     std::function<void(Change)> m_listener;
+    bool m_cellChangeReported = false;
 };
 
 } // namespace mireva

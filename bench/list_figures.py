@@ -1,0 +1,55 @@
+#!/usr/bin/env python3
+"""Runs the list benchmarks several times and prints their figures: each fill's time against its
+bare query, its peak memory against what the filled grid keeps, and the bytes it keeps per row.
+
+    bench/list_figures.py build [--large] [--runs 3]
+
+--large adds the account set of 1,000,000 lots / 2,000,000 sale rows (MIREVA_BENCH_LARGE)."""
+import argparse
+import json
+import os
+import subprocess
+import sys
+
+PAIRS = [  # (program, fill, bare)
+    ("sales_list_bench", "QuerySalesAllTab", "SalesBareQuery"),
+    ("stock_list_bench", "QueryStockFill", "StockBareQuery"),
+    ("stock_list_bench", "QueryStockDetailFill", "StockDetailBareQuery"),
+]
+
+
+def run(program, large):
+    env = dict(os.environ)
+    if large:
+        env["MIREVA_BENCH_LARGE"] = "1"
+    out = subprocess.run([program, "--benchmark_format=json"], env=env, check=True,
+                         capture_output=True, text=True).stdout
+    return {b["name"]: b for b in json.loads(out)["benchmarks"]}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--large", action="store_true")
+    parser.add_argument("--runs", type=int, default=3)
+    args = parser.parse_args()
+    sizes = [0, 1] if args.large else [0]
+    print("run | size | fill | rows | fill ms | bare ms | time ratio | kept MB | peak MB | "
+          "peak ratio | kept bytes/row")
+    for run_number in range(1, args.runs + 1):
+        results = {}
+        for program in sorted({p for p, _, _ in PAIRS}):
+            results.update(run(os.path.join(args.build, "bench", program), args.large))
+        for size in sizes:
+            for _, fill, bare in PAIRS:
+                f = results[f"{fill}/{size}/real_time"]
+                b = results[f"{bare}/{size}/real_time"]
+                print(f"{run_number} | {size} | {fill} | {int(f['rows'])} | {f['real_time']:.0f} | "
+                      f"{b['real_time']:.0f} | {f['real_time'] / b['real_time']:.2f} | "
+                      f"{f['kept_MB']:.1f} | {f['peak_MB']:.1f} | {f['peak_ratio']:.2f} | "
+                      f"{f['kept_bytes_per_row']:.0f}")
+        sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()
