@@ -9,6 +9,7 @@
 #include "startup/login_window.h"
 #include "startup/program_state.h"
 #include "stock/stock_list.h"
+#include "ui/busy_cursor.h"
 #include "ui/paint_now.h"
 #include "ui_main_window.h"
 
@@ -62,6 +63,7 @@ void writeCaptions(Grid &grid, std::initializer_list<const char16_t *> captions)
 
 void runMainWindowCreation(MainWindow &window)
 {
+    watchLongWork(); // long work of any window shows the busy cursor
     MainWindowLoginHost host(window);
     loadModal(new LoginWindow(&host, &window), &window);
     if (loginState().loggedIn == 0)

@@ -2,6 +2,7 @@
 
 #include "core/work_pulse.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -12,12 +13,15 @@ namespace mireva {
 
 namespace {
 
-// The outermost guard's state; only the user interface thread touches it.
+// The guards' and the watch's state; only the user interface thread touches it.
 struct Busy {
     int depth = 0;
-    bool shown = false;
+    bool shown = false; // by the guards
     unsigned calls = 0;
-    QElapsedTimer since;
+    QElapsedTimer since; // the outermost guard's start
+    bool watching = false;
+    bool watchShown = false;
+    QElapsedTimer turn; // since the first pulse after the event loop last waited
 };
 
 Busy &busy()
@@ -51,8 +55,21 @@ void showWhenDue()
 // Pulses are rare enough to look at the clock each time.
 void pulsed()
 {
-    if (onUiThread())
+    if (!onUiThread())
+        return;
+    Busy &b = busy();
+    if (b.depth > 0) {
         showWhenDue();
+    } else if (b.watching && !b.watchShown) {
+        if (!b.turn.isValid()) { // the first pulse since the event loop waited
+            b.turn.start();
+            return;
+        }
+        if (b.turn.elapsed() < kBusyCursorDelayMs)
+            return;
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        b.watchShown = true;
+    }
 }
 
 } // namespace
@@ -63,10 +80,9 @@ BusyCursor::BusyCursor(Start start)
         return;
     Busy &b = busy();
     m_counted = true;
-    if (b.depth++ == 0) {
+    if (b.depth++ == 0)
         b.since.start();
-        setWorkPulseListener(pulsed);
-    }
+    setWorkPulseListener(pulsed);
     if (start == Now)
         show();
 }
@@ -78,10 +94,26 @@ BusyCursor::~BusyCursor()
     Busy &b = busy();
     if (--b.depth > 0)
         return;
-    setWorkPulseListener(nullptr);
     if (b.shown)
         QGuiApplication::restoreOverrideCursor();
     b.shown = false;
+}
+
+void watchLongWork()
+{
+    Busy &b = busy();
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (b.watching || !dispatcher || !onUiThread())
+        return;
+    b.watching = true;
+    setWorkPulseListener(pulsed);
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] {
+        Busy &state = busy();
+        state.turn.invalidate();
+        if (state.watchShown)
+            QGuiApplication::restoreOverrideCursor();
+        state.watchShown = false;
+    });
 }
 
 void BusyCursor::stillBusy()

@@ -28,4 +28,10 @@ private:
     bool m_counted = false;
 };
 
+// Shows the busy cursor for any work of the user interface thread, guard or not, that keeps
+// running database statements for longer than kBusyCursorDelayMs without the event loop waiting
+// in between; the cursor goes when the event loop waits again (a dialog that waits for the user
+// included). Call once, with the application's event dispatcher in place.
+void watchLongWork();
+
 } // namespace mireva

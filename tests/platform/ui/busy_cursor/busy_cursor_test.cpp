@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -72,6 +74,35 @@ TEST(BusyCursor, LongStatementShowsIt)
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     ASSERT_TRUE(connection.query(slow).isValid()); // no guard: the pulses go nowhere
+}
+
+// Once watched, long database work of one event-loop turn shows the cursor by itself, and the
+// cursor goes when the loop waits again.
+TEST(BusyCursor, WatchCoversWorkWithoutAGuard)
+{
+    db::Connection connection(QStringLiteral(":memory:"), db::OpenMode::CreateIfMissing);
+    watchLongWork();
+    watchLongWork(); // once is enough
+    bool shownDuringLongWork = false;
+    bool shownDuringShortWork = true;
+    QEventLoop loop;
+    QTimer::singleShot(0, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < kBusyCursorDelayMs + 50)
+            connection.query(
+                QStringLiteral("WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT "
+                               "x + 1 FROM c WHERE x < 100000) SELECT count(*) FROM c"));
+        shownDuringLongWork = busyShown();
+    });
+    QTimer::singleShot(50, [&] {
+        connection.query(QStringLiteral("SELECT 1"));
+        shownDuringShortWork = busyShown();
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_TRUE(shownDuringLongWork);
+    EXPECT_FALSE(shownDuringShortWork); // gone once the loop waited
 }
 
 namespace {
