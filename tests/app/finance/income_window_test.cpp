@@ -17,6 +17,7 @@
 
 #include "qt_print.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -570,4 +571,20 @@ TEST_F(IncomeTest, TheNavigationOpenerShowsTheWindowOverTheMainWindow)
     });
     OpenIncomeListWindow(main);
     EXPECT_TRUE(opened);
+}
+
+TEST_F(IncomeTest, ExportAndPrintNeedAnEntryInTheList)
+{
+    open();
+    window->ExportIncomeExpenses();
+    window->PrintIncomeExpenses();
+    EXPECT_TRUE(dialogs.calls().isEmpty()) << "an empty list neither exports nor previews";
+
+    addEntry("收入", "废品", 3, "2012-10-15 00:00:00");
+    window->QueryIncomeExpenses();
+    const QString path = folder.filePath(QStringLiteral("收支.xlsx"));
+    dialogs.answerFile(path);
+    window->ExportIncomeExpenses();
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "success says nothing";
 }
