@@ -588,3 +588,14 @@ TEST_F(IncomeTest, ExportAndPrintNeedAnEntryInTheList)
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_TRUE(dialogs.messages().isEmpty()) << "success says nothing";
 }
+
+TEST_F(IncomeTest, ADamagedTemplateIsReportedAndTheListStillWorks)
+{
+    ASSERT_TRUE(folder.writeFile(QStringLiteral("qita.dda"), QByteArray("not a grid document")));
+    addEntry("收入", "废品", 3, "2012-10-15 00:00:00");
+    open();
+    EXPECT_EQ(dialogs.messages(), QStringList{"文件格式不正确"});
+    EXPECT_EQ(grid().CellGetValue(0, 0), QStringLiteral("ID"));
+    EXPECT_EQ(column(2), QStringList{"废品"});
+    EXPECT_EQ(total(), QStringLiteral("3.00"));
+}
