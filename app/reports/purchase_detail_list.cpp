@@ -1,9 +1,11 @@
 #include "reports/purchase_detail_list.h"
 
 #include "db/connection.h"
+#include "db/row_stream.h"
 #include "grid/grid.h"
 #include "lists/list_cells.h"
 #include "reports/report_grid.h"
+#include "ui/busy_cursor.h"
 
 namespace mireva {
 
@@ -26,28 +28,32 @@ ReportStatement purchaseDetailStatement(const ReportFilter &filter)
     return statement;
 }
 
-db::RecordSet queryPurchaseDetailRows(db::Connection &connection, const ReportFilter &filter)
+db::RowStream queryPurchaseDetailRows(db::Connection &connection, const ReportFilter &filter)
 {
     const ReportStatement statement = purchaseDetailStatement(filter);
-    return connection.query(statement.sql, statement.params);
+    return connection.stream(statement.sql, statement.params);
 }
 
-void fillPurchaseDetailRows(Grid &grid, db::RecordSet &records)
+void fillPurchaseDetailRows(Grid &grid, db::RowStream &records)
 {
     if (grid.ColumnGetCount() < kPurchaseDetailColumnCount)
         grid.ColumnSetCount(kPurchaseDetailColumnCount);
     grid.GridSetRedraw(false);
-    resetListRows(grid, records.recordCount());
-    int row = 1;
-    for (bool more = records.first(); more; more = records.next(), ++row) {
+    startListRows(grid);
+    while (records.next()) {
+        BusyCursor::stillBusy();
+        const int row = addListRow(grid);
         for (int col = kPurchaseColCategory; col <= kPurchaseColUnit; ++col)
-            grid.CellSetValue(row, col, records.text(col));
+            grid.CellSetValue(row, col, records.textView(col));
         for (int col = kPurchaseColPrice; col <= kPurchaseColStockAmount; ++col)
             setAmountCell(grid, row, col, records.number(col));
-        grid.CellSetValue(row, kPurchaseColDate, listDateText(records.text(kPurchaseColDate)));
-        grid.CellSetValue(row, kPurchaseColSupplier, records.text(kPurchaseColSupplier));
-        grid.CellSetValue(row, kPurchaseColRemark, records.text(kPurchaseColRemark));
+        grid.CellSetValue(row, kPurchaseColDate, listDateView(records.textView(kPurchaseColDate)));
+        grid.CellSetValue(row, kPurchaseColSupplier, records.textView(kPurchaseColSupplier));
+        grid.CellSetValue(row, kPurchaseColRemark, records.textView(kPurchaseColRemark));
     }
+    if (!records.isValid()) // a failed query shows no half list
+        startListRows(grid);
+    finishListRows(grid);
     grid.GridSetRedraw(true);
 }
 

@@ -11,7 +11,7 @@ class Grid;
 
 namespace db {
 class Connection;
-class RecordSet;
+class RowStream;
 } // namespace db
 
 // Grid columns; the query's columns come in the same order.
@@ -38,10 +38,11 @@ enum PurchaseDetailColumn {
 QStringList purchaseDetailCaptions();
 
 ReportStatement purchaseDetailStatement(const ReportFilter &filter);
-db::RecordSet queryPurchaseDetailRows(db::Connection &connection, const ReportFilter &filter);
+db::RowStream queryPurchaseDetailRows(db::Connection &connection, const ReportFilter &filter);
 
-// Refills the grid from the records: caption row kept, one row per record, an empty totals row.
-void fillPurchaseDetailRows(Grid &grid, db::RecordSet &records);
+// Refills the grid from the rows, walking them once: caption row kept, one row per record, an
+// empty totals row. A query that failed leaves no record row.
+void fillPurchaseDetailRows(Grid &grid, db::RowStream &records);
 // The totals row over the data rows of the grid; the two price columns sum the unit prices.
 void addPurchaseDetailTotals(Grid &grid);
 

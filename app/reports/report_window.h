@@ -1,11 +1,11 @@
 #pragma once
 
 // What the windows "汇总统计" and "进货明细" share: the filter boxes, one list grid with its
-// template, a pop-up menu with print and export, the window's own connection and the records
+// template, a pop-up menu with print and export, the window's own connection and the rows
 // of its last query.
 
 #include "db/connection.h"
-#include "db/record_set.h"
+#include "db/row_stream.h"
 #include "reports/report_filter.h"
 #include "ui/window_loading.h"
 
@@ -25,8 +25,8 @@ public:
     struct List {
         QString templateName;
         QStringList captions;
-        db::RecordSet (*query)(db::Connection &, const ReportFilter &);
-        void (*fill)(Grid &, db::RecordSet &);
+        db::RowStream (*query)(db::Connection &, const ReportFilter &);
+        void (*fill)(Grid &, db::RowStream &);
         void (*addTotals)(Grid &);
     };
     // The controls of the window's form.
@@ -65,7 +65,8 @@ private:
     List m_list{};
     QMenu *m_menu;
     db::Connection m_connection;
-    db::RecordSet m_records;
+    // The rows of the last query, walked once by the fill.
+    db::RowStream m_records;
 };
 
 } // namespace mireva

@@ -2,9 +2,11 @@
 
 #include "db/connection.h"
 #include "db/pinyin_order.h"
+#include "db/row_stream.h"
 #include "grid/grid.h"
 #include "lists/list_cells.h"
 #include "reports/report_grid.h"
+#include "ui/busy_cursor.h"
 
 namespace mireva {
 
@@ -31,25 +33,29 @@ ReportStatement summaryStatement(const ReportFilter &filter)
     return statement;
 }
 
-db::RecordSet querySummaryRows(db::Connection &connection, const ReportFilter &filter)
+db::RowStream querySummaryRows(db::Connection &connection, const ReportFilter &filter)
 {
     const ReportStatement statement = summaryStatement(filter);
-    return connection.query(statement.sql, statement.params);
+    return connection.stream(statement.sql, statement.params);
 }
 
-void fillSummaryRows(Grid &grid, db::RecordSet &records)
+void fillSummaryRows(Grid &grid, db::RowStream &records)
 {
     if (grid.ColumnGetCount() < kSummaryColumnCount)
         grid.ColumnSetCount(kSummaryColumnCount);
     grid.GridSetRedraw(false);
-    resetListRows(grid, records.recordCount());
-    int row = 1;
-    for (bool more = records.first(); more; more = records.next(), ++row) {
+    startListRows(grid);
+    while (records.next()) {
+        BusyCursor::stillBusy();
+        const int row = addListRow(grid);
         for (int col = kSummaryColCategory; col <= kSummaryColUnit; ++col)
-            grid.CellSetValue(row, col, records.text(col));
+            grid.CellSetValue(row, col, records.textView(col));
         for (int col = kSummaryColPurchased; col < kSummaryColumnCount; ++col)
             setAmountCell(grid, row, col, records.number(col));
     }
+    if (!records.isValid()) // a failed query shows no half list
+        startListRows(grid);
+    finishListRows(grid);
     grid.GridSetRedraw(true);
 }
 

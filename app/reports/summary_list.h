@@ -11,7 +11,7 @@ class Grid;
 
 namespace db {
 class Connection;
-class RecordSet;
+class RowStream;
 } // namespace db
 
 // Grid columns; the query's columns come in the same order.
@@ -34,10 +34,11 @@ QStringList summaryCaptions();
 
 // The grouped query, products in the stock list's order (code, category, name, unit).
 ReportStatement summaryStatement(const ReportFilter &filter);
-db::RecordSet querySummaryRows(db::Connection &connection, const ReportFilter &filter);
+db::RowStream querySummaryRows(db::Connection &connection, const ReportFilter &filter);
 
-// Refills the grid from the records: caption row kept, one row per record, an empty totals row.
-void fillSummaryRows(Grid &grid, db::RecordSet &records);
+// Refills the grid from the rows, walking them once: caption row kept, one row per record, an
+// empty totals row. A query that failed leaves no record row.
+void fillSummaryRows(Grid &grid, db::RowStream &records);
 // The totals row over the data rows of the grid.
 void addSummaryTotals(Grid &grid);
 

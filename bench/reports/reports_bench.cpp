@@ -1,11 +1,12 @@
 // The windows "汇总统计" and "进货明细" over an account set of 100,000 lots and 200,000 sale rows,
 // with no filter: the bare SQLite query of each list's SQL (every column read in its stored
-// type), the same query through the database layer, the grid fill from its records, and the
-// whole QuerySummary / QueryPurchaseDetail. Each reports the process's peak memory.
+// type), the purchase-detail rows streamed through the database layer, and the whole
+// QuerySummary / QueryPurchaseDetail, which stream the query into the grid and add the totals
+// row. Each reports the process's peak memory.
 #include "accounts/account_set_files.h"
 #include "db/connection.h"
 #include "db/pinyin_order.h"
-#include "db/record_set.h"
+#include "db/row_stream.h"
 #include "grid/grid.h"
 #include "reports/purchase_detail_list.h"
 #include "reports/purchase_detail_window.h"
@@ -190,16 +191,25 @@ void BarePurchaseDetailQuery(benchmark::State &state)
 }
 BENCHMARK(BarePurchaseDetailQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void LayerPurchaseDetailQuery(benchmark::State &state)
+// The stream walked once through the database layer, each field read as the fill reads it.
+void LayerPurchaseDetailStream(benchmark::State &state)
 {
     mireva::db::Connection connection(accountSet());
     for (auto _ : state) {
-        if (mireva::queryPurchaseDetailRows(connection, {}).recordCount() != kLots)
+        mireva::db::RowStream rows = mireva::queryPurchaseDetailRows(connection, {});
+        while (rows.next()) {
+            for (int c = 0; c < mireva::kPurchaseDetailColumnCount; ++c)
+                benchmark::DoNotOptimize(c >= mireva::kPurchaseColPrice &&
+                                                 c <= mireva::kPurchaseColStockAmount
+                                             ? rows.number(c) != 0
+                                             : !rows.textView(c).isEmpty());
+        }
+        if (rows.position() != kLots)
             state.SkipWithError("wrong row count");
     }
     report(state, kLots);
 }
-BENCHMARK(LayerPurchaseDetailQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LayerPurchaseDetailStream)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 template <class W> std::unique_ptr<W> openWindow()
 {
@@ -212,20 +222,6 @@ template <class W> std::unique_ptr<W> openWindow()
     QApplication::processEvents();
     return w;
 }
-
-void PurchaseDetailGridFill(benchmark::State &state)
-{
-    auto w = openWindow<mireva::PurchaseDetailWindow>();
-    mireva::db::Connection connection(accountSet());
-    mireva::db::RecordSet records = mireva::queryPurchaseDetailRows(connection, {});
-    for (auto _ : state) {
-        mireva::fillPurchaseDetailRows(*w->ui()->表格1, records);
-        mireva::addPurchaseDetailTotals(*w->ui()->表格1);
-        QApplication::processEvents();
-    }
-    report(state, kLots);
-}
-BENCHMARK(PurchaseDetailGridFill)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void QuerySummaryAll(benchmark::State &state)
 {
