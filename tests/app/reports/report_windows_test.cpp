@@ -217,3 +217,27 @@ TEST_F(ReportWindowTest, TheNavigationOpenersShowTheBarsCategories)
         EXPECT_EQ(rows, 4);
     }
 }
+
+TEST_F(ReportWindowTest, ExportAsksForAFileOnlyForAListWithData)
+{
+    for (const WindowCase &c : kWindows) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<ReportWindow> window = c.make();
+        window->onCreated();
+        const Controls ui = controlsOf(*window);
+        QAction *exportItem = window->menu()->actions().at(1);
+
+        dialogs.clear();
+        dialogs.answerFile(QString()); // cancelled
+        exportItem->trigger();
+        EXPECT_EQ(dialogs.calls().size(), 1) << "a save dialog";
+        EXPECT_EQ(dialogs.pendingAnswers(), 0);
+
+        ui.search->setText("none");
+        QTest::mouseClick(ui.query, Qt::LeftButton);
+        ASSERT_EQ(ui.grid->RowGetCount(), 2);
+        dialogs.clear();
+        exportItem->trigger();
+        EXPECT_TRUE(dialogs.calls().isEmpty()) << "no data row: nothing to export";
+    }
+}
