@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -154,7 +155,10 @@ private:
         range->first_col = lxw_col_t(first);
         range->last_col = lxw_col_t(last);
         STAILQ_INSERT_TAIL(m_sheet->merged_ranges, range, list_pointers);
-        ++m_sheet->merged_range_count;
+        // The sheet counts its ranges in 16 bits and writes none when the count is 0: the
+        // count stops at its largest value, every range is written all the same.
+        ++m_merges;
+        m_sheet->merged_range_count = quint16(std::min<std::size_t>(m_merges, 0xFFFF));
     }
 
     lxw_format *format(int row, int col, bool merged)
@@ -213,6 +217,7 @@ private:
     WorkbookLooks m_looks;
     std::vector<int> m_sheetColumn; // grid column -> sheet column, -1 when hidden
     std::vector<int> m_shownColumns;
+    std::size_t m_merges = 0;
     QByteArray m_utf8;
 };
 

@@ -145,6 +145,16 @@ TEST(WorkbookExport, MergesOfALongListSurviveTheRowByRowWriting)
     EXPECT_TRUE(sheet.contains("<mergeCell ref=\"A2000:A2001\"/>"));
     EXPECT_TRUE(sheet.contains("<t>N1000</t>"));
     EXPECT_TRUE(sheet.contains("<t>T2000</t>"));
+
+    // 65,536 blocks: more than the sheet's 16-bit count holds.
+    constexpr int kBlocks = 65536;
+    grid.ColumnSetCount(1);
+    grid.RowSetCount(2 * kBlocks + 1);
+    for (int r = 2; r <= 2 * kBlocks; r += 2)
+        grid.GridMergeCells(r - 1, 0, r, 0);
+    ASSERT_TRUE(writeWorkbook(grid.model(), path, {}));
+    const QByteArray many = zipEntry(path, "xl/worksheets/sheet1.xml");
+    EXPECT_EQ(many.count("<mergeCell "), kBlocks);
 }
 
 TEST(WorkbookExport, FailedWritesKeepTheOldFileAndLeaveNothingBehind)
