@@ -25,6 +25,8 @@ TEST_F(DbTest, StreamFieldsMatchTheRecordSet)
         {" -3.5x", "备注"},
         {"", "备注"},
         {"红色圆珠笔 0.5mm", "备注"},
+        {"\xEF\xBB\xBF开头的标记", "备注"}, // a byte-order mark stays a character
+        {"a\xEF\xBB\xBF", "备注"},
         {Value(), "备注"},
         {QDate(2012, 10, 1), "进货日期"},
         {QDateTime(QDate(2012, 1, 5), QTime(9, 3, 7)), "进货日期"},
