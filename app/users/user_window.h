@@ -1,0 +1,45 @@
+#pragma once
+
+#include "db/connection.h"
+#include "ui/window_loading.h"
+
+#include <memory>
+
+namespace Ui {
+class UserWindow;
+}
+
+namespace mireva {
+
+// The window "用户管理": adds users to data.mdb and, for a user picked from the list, changes
+// the group, resets the password to the reset password of the settings, or deletes the user. It
+// has its own connection to data.mdb.
+class UserWindow : public Window {
+    Q_OBJECT
+public:
+    explicit UserWindow(QWidget *parent = nullptr);
+    ~UserWindow() override;
+
+    // Opens data.mdb and lists the users.
+    void onCreated() override;
+
+    // Lists the users in 列表框1, their groups in the hidden 列表框2, oldest last login first.
+    void LoadUserList();
+    void AddUser();
+    // Takes the user of the double-clicked line into 编辑框4 and its group into 组合框_用户组2.
+    void PickUser();
+    void SetUserGroup();
+    void DeleteUser();
+    void ResetUserPassword();
+
+    Ui::UserWindow *ui() const { return m_ui.get(); }
+
+private:
+    // The picked user, or "" after telling the user to pick one.
+    QString pickedUser();
+
+    std::unique_ptr<Ui::UserWindow> m_ui;
+    db::Connection m_connection;
+};
+
+} // namespace mireva
