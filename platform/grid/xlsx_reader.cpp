@@ -13,7 +13,7 @@ namespace mireva {
 
 namespace {
 
-constexpr zip_uint64_t kChunkBytes = 256 * 1024;
+constexpr zip_uint64_t kChunkBytes = 64 * 1024;
 constexpr int kMaxRelationships = 10000;
 
 // The zip archive over the workbook's bytes, read in place.

@@ -1,34 +1,49 @@
 #include "xlsx_parts.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <zip.h>
 
-QByteArray zipParts(const XlsxParts &parts)
+QByteArray zipParts(const XlsxParts &parts, bool deflate)
 {
-    QTemporaryDir dir;
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("book.zip")));
-    int error = 0;
-    zip_t *zip = zip_open(path.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!zip)
+    // Written into a buffer source that outlives the archive, then read back from it.
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_error_fini(&error);
+    if (!buffer)
         return {};
+    zip_source_keep(buffer);
+    zip_t *zip = zip_open_from_source(buffer, ZIP_TRUNCATE, nullptr);
+    bool written = zip != nullptr;
     for (const auto &[name, bytes] : parts) {
+        if (!written)
+            break;
         zip_source_t *source =
             zip_source_buffer(zip, bytes.constData(), zip_uint64_t(bytes.size()), 0);
-        if (!source || zip_file_add(zip, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index =
+            source ? zip_file_add(zip, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+        if (index < 0) {
             zip_source_free(source);
-            zip_discard(zip);
-            return {};
+            written = false;
+        } else if (!deflate) {
+            zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_STORE, 0);
         }
     }
-    if (zip_close(zip) != 0) {
+    if (zip && (!written || zip_close(zip) != 0)) {
         zip_discard(zip);
-        return {};
+        written = false;
     }
-    QFile file(QFile::decodeName(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray out;
+    zip_stat_t stat;
+    if (written && zip_source_open(buffer) == 0) {
+        if (zip_source_stat(buffer, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+            out.resize(qsizetype(stat.size));
+            if (zip_source_read(buffer, out.data(), stat.size) != zip_int64_t(stat.size))
+                out.clear();
+        }
+        zip_source_close(buffer);
+    }
+    zip_source_free(buffer);
+    return out;
 }
 
 namespace {

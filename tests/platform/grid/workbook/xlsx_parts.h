@@ -10,8 +10,8 @@
 
 using XlsxParts = std::vector<std::pair<QString, QByteArray>>;
 
-// A zip of the parts (deflated), or empty when it could not be written.
-QByteArray zipParts(const XlsxParts &parts);
+// A zip of the parts, deflated or stored, or empty when it could not be written.
+QByteArray zipParts(const XlsxParts &parts, bool deflate = true);
 
 // The parts of a workbook with one sheet (or more) : the package and workbook relationships,
 // the workbook, each sheet's XML with `sheetData` inside its worksheet element, and the shared

@@ -1,0 +1,64 @@
+// Writes the seeds of the .xlsx fuzz target into the folder given: whole workbooks and their
+// parts in the target's split form.
+#include "xlsx_parts.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+struct Seed {
+    const char *sheetData;
+    const char *sharedStrings;
+    const char *styles;
+};
+
+const Seed kSeeds[] = {
+    {"<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>"
+     "<row r=\"2\"><c r=\"A2\"><v>1001</v></c><c r=\"B2\" s=\"1\"><v>41183</v></c>"
+     "<c r=\"C2\" t=\"inlineStr\"><is><t>行内</t></is></c></row>",
+     "<si><t>编码</t></si><si><r><t>名</t></r><r><t>称</t></r><rPh><t>x</t></rPh></si>",
+     "<numFmts><numFmt numFmtId=\"164\" formatCode=\"yyyy\\-mm\\-dd\"/></numFmts>"
+     "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/></cellXfs>"},
+    {"<row><c t=\"b\"><v>1</v></c><c t=\"str\"><f>A1</f><v>x_x000D_y</v></c>"
+     "<c t=\"e\"><v>#N/A</v></c><c t=\"d\"><v>2012-10-01T08:30:00</v></c></row>",
+     "", ""},
+    {"<row r=\"3\"><c r=\"C3\" s=\"2\"><v>0.75</v></c><c r=\"D3\" s=\"1\"><v>1.5E+1</v></c></row>",
+     "", "<cellXfs><xf numFmtId=\"14\"/><xf numFmtId=\"22\"/><xf numFmtId=\"20\"/></cellXfs>"},
+};
+
+bool write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    int n = 0;
+    for (const Seed &seed : kSeeds) {
+        const QString sheet = QString::fromUtf8(seed.sheetData);
+        const QString strings = QString::fromUtf8(seed.sharedStrings);
+        const QString styles = QString::fromUtf8(seed.styles);
+        const QByteArray whole = zipParts(workbookParts({sheet, sheet}, strings, styles));
+        const QByteArray split =
+            QByteArray("\x01") + sheet.toUtf8() + '\0' + strings.toUtf8() + '\0' + styles.toUtf8();
+        if (whole.isEmpty() ||
+            !write(dir.filePath(QStringLiteral("whole%1").arg(n)), QByteArray(1, '\0') + whole) ||
+            !write(dir.filePath(QStringLiteral("split%1").arg(n)), split)) {
+            std::fprintf(stderr, "cannot write seed %d\n", n);
+            return 1;
+        }
+        ++n;
+    }
+    return 0;
+}
