@@ -5,6 +5,7 @@
 #include "main/window_openers.h"
 #include "stock/import_rows.h"
 #include "stock/stock_list.h"
+#include "ui/busy_cursor.h"
 #include "ui/dialogs.h"
 #include "ui_import_window.h"
 
@@ -87,10 +88,14 @@ void ImportWindow::ImportStockRows()
         progress->setMinimumDuration(500);
     }
     const int step = std::max(1, rows / 100);
-    const int imported = importLots(m_main.connection(), grid, [&](int written) {
-        if (progress && (written % step == 0 || written == rows))
-            progress->setValue(written);
-    });
+    int imported = 0;
+    {
+        const BusyCursor busy;
+        imported = importLots(m_main.connection(), grid, [&](int written) {
+            if (progress && (written % step == 0 || written == rows))
+                progress->setValue(written);
+        });
+    }
     progress.reset();
 
     QPointer<ImportWindow> self(this);

@@ -6,6 +6,8 @@
 
 #include "core/work_pulse.h"
 
+#include <utility>
+
 namespace mireva::db {
 
 namespace {
@@ -77,6 +79,9 @@ Connection::State::~State()
 
 void Connection::State::close()
 {
+    sqlite3_finalize(lastExecute);
+    lastExecute = nullptr;
+    lastExecuteSql.clear();
     if (db)
         sqlite3_close_v2(db);
     db = nullptr;
@@ -286,7 +291,15 @@ bool Connection::execute(const QString &sql, const QList<Value> &params)
         return false;
     State &s = *m_state;
     s.changedRows = 0;
-    Statement st{prepareOne(s, sql, params)};
+    Statement st;
+    if (s.lastExecute && s.lastExecuteSql == sql && !sqlite3_stmt_busy(s.lastExecute)) {
+        st.stmt = std::exchange(s.lastExecute, nullptr);
+        sqlite3_clear_bindings(st.stmt);
+        if (!bindAll(st.stmt, params, &s.error))
+            return false;
+    } else {
+        st.stmt = prepareOne(s, sql, params);
+    }
     if (!st.stmt)
         return false;
     int rc;
@@ -299,6 +312,11 @@ bool Connection::execute(const QString &sql, const QList<Value> &params)
     s.error.clear();
     s.changedRows = sqlite3_changes64(s.db);
     s.lastInsertId = sqlite3_last_insert_rowid(s.db);
+    // Kept for the next execute() of the same text, reset so that it holds no lock.
+    sqlite3_reset(st.stmt);
+    sqlite3_finalize(s.lastExecute);
+    s.lastExecute = std::exchange(st.stmt, nullptr);
+    s.lastExecuteSql = sql;
     return true;
 }
 

@@ -15,6 +15,10 @@ struct Connection::State {
     qint64 changedRows = 0;
     int transactionDepth = 0;
     PinyinCollator collator; // outlives `db`, whose collation uses it
+    // The statement of the last execute(), kept for the next execute() of the same SQL text
+    // (an import writes thousands of rows with one insert).
+    sqlite3_stmt *lastExecute = nullptr;
+    QString lastExecuteSql;
 
     ~State();
     void close();

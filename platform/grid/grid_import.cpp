@@ -1,5 +1,6 @@
 #include "grid.h"
 
+#include "ui/busy_cursor.h"
 #include "ui/dialogs.h"
 #include "workbook_reader.h"
 
@@ -36,12 +37,17 @@ void fillFromSheet(Grid &grid, const Sheet &sheet)
 bool Grid::GridImportExcelFileForOle(const QString &path, const QString &password, int sheet)
 {
     Q_UNUSED(password);
-    const SheetReadResult result = readWorkbookSheet(path, sheet);
+    SheetReadResult result;
+    {
+        const BusyCursor busy(BusyCursor::Now);
+        result = readWorkbookSheet(path, sheet);
+        if (result.ok())
+            fillFromSheet(*this, result.sheet);
+    }
     if (!result.ok()) {
         dialogs().message(this, workbookErrorMessage(result.error));
         return false;
     }
-    fillFromSheet(*this, result.sheet);
     return true;
 }
 

@@ -107,8 +107,8 @@ NumberFormatKind formatCodeKind(const QString &code)
                 break;
             // [h], [mm], [ss]: elapsed time; any other bracket is a colour or a locale
             const QString inside = code.mid(i + 1, close - i - 1).toLower();
-            if (!inside.isEmpty() && inside.count(u'h') + inside.count(u'm') +
-                                             inside.count(u's') == inside.size())
+            if (!inside.isEmpty() &&
+                inside.count(u'h') + inside.count(u'm') + inside.count(u's') == inside.size())
                 time = true;
             i = close;
         } else if (c == u'\\' || c == u'_' || c == u'*') {
@@ -152,7 +152,8 @@ QString serialDateText(double serial, bool date1904, NumberFormatKind kind)
         return {}; // day 0 and the phantom 1900-02-29
     if (date.year() > 9999)
         return {};
-    return dateTimeToText(QDateTime(date, time));
+    // UTC: a wall-clock text needs no time zone, and local time would look one up per cell.
+    return dateTimeToText(QDateTime(date, time, Qt::UTC));
 }
 
 QString columnLetters(int column)

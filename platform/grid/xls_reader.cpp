@@ -102,13 +102,11 @@ SheetReadResult readXlsSheet(const QString &path, int sheetNumber, const Workboo
                 builder.addText(int(r), c, QString::fromUtf8(cell.value.text_value));
                 break;
             case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME: {
+            case FREEXL_CELL_DATETIME:
                 // "YYYY-MM-DD HH:MM:SS" at midnight is shown as the date alone.
-                const QString text = QString::fromUtf8(cell.value.text_value);
-                const QDateTime dateTime = textToDateTime(text);
-                builder.addText(int(r), c, dateTime.isValid() ? dateTimeToText(dateTime) : text);
+                builder.addText(int(r), c,
+                                storedDateTextToText(QString::fromUtf8(cell.value.text_value)));
                 break;
-            }
             default:
                 break;
             }
