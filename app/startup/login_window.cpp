@@ -179,7 +179,8 @@ void LoginWindow::webViewEvent()
 
 bool LoginWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ui->状态条1 && event->type() == QEvent::MouseButtonPress)
+    if (watched == m_ui->状态条1 && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         openWebAddress(settings().homePageUrl);
     return Window::eventFilter(watched, event);
 }

@@ -12,6 +12,8 @@
 #include "ui/busy_cursor.h"
 #include "ui/paint_now.h"
 #include "ui_main_window.h"
+#include "update/update_check.h"
+#include "update/web_links.h"
 
 #include <QPointer>
 
@@ -64,6 +66,7 @@ void writeCaptions(Grid &grid, std::initializer_list<const char16_t *> captions)
 void runMainWindowCreation(MainWindow &window)
 {
     watchLongWork(); // long work of any window shows the busy cursor
+    ConnectMainWindowWebLinks(window);
     MainWindowLoginHost host(window);
     loadModal(new LoginWindow(&host, &window), &window);
     if (loginState().loggedIn == 0)
@@ -112,6 +115,7 @@ void runMainWindowCreation(MainWindow &window)
     state.currentTipNumber = 1;
     LoadTipsState();
     ShowAreaTips(window);
+    StartUpdateCheck(window);
 }
 
 } // namespace mireva

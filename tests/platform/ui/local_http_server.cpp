@@ -23,6 +23,19 @@ QByteArray LocalHttpServer::response(int status, const QByteArray &body,
     return out + "\r\n" + body;
 }
 
+namespace {
+
+qsizetype contentLength(const QByteArray &head)
+{
+    for (const QByteArray &line : head.split('\n')) {
+        if (line.toLower().startsWith("content-length:"))
+            return line.mid(15).trimmed().toLongLong();
+    }
+    return 0;
+}
+
+} // namespace
+
 void LocalHttpServer::onConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
@@ -31,9 +44,13 @@ void LocalHttpServer::onConnection()
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, request] {
             *request += socket->readAll();
-            if (!request->contains("\r\n\r\n") || request->isEmpty())
+            const qsizetype headEnd = request->indexOf("\r\n\r\n");
+            if (headEnd < 0)
                 return;
+            if (request->size() < headEnd + 4 + contentLength(request->left(headEnd)))
+                return; // the body is still on its way
             const QByteArray path = request->split(' ').value(1);
+            m_requests << *request;
             request->clear();
             m_paths << QString::fromUtf8(path);
             if (const std::optional<QByteArray> reply = m_handler(path)) {

@@ -19,6 +19,8 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     QString url(const QString &path) const;
     const QStringList &requestedPaths() const { return m_paths; }
+    // Each request as received: request line, header lines and the body its Content-Length names.
+    const QList<QByteArray> &requests() const { return m_requests; }
     void close() { m_server.close(); }
 
     // A complete HTTP/1.1 response.
@@ -32,4 +34,5 @@ private:
     QTcpServer m_server;
     Handler m_handler;
     QStringList m_paths;
+    QList<QByteArray> m_requests;
 };
