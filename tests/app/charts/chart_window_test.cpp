@@ -184,6 +184,17 @@ TEST_F(ChartWindow, DailyChartOfTheDemoSet)
     EXPECT_EQ(sum(chart, 1), 13.7);
 }
 
+// An account set that is no database draws zeros and shows nothing.
+TEST_F(ChartWindow, UnreadableAccountSetDrawsZeros)
+{
+    ASSERT_TRUE(folder.writeFile("坏.mdb", QByteArray(5000, 'x')));
+    loginState().accountSetPath = folder.filePath("坏.mdb");
+    MonthlyChartWindow w(nullptr, QDate(2011, 7, 1));
+    create(w);
+    EXPECT_EQ(sum(*w.ui().曲线图1, 0), 0);
+    EXPECT_EQ(w.ui().曲线图1->yAxisMax(), 100);
+}
+
 // The navigation bar's openers show the windows modally over the main window.
 TEST_F(ChartWindow, OpenersShowTheWindowsOverTheMainWindow)
 {

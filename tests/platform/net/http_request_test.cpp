@@ -93,6 +93,7 @@ TEST(HttpRequest, PostSendsTheBodyWithItsLength)
     EXPECT_TRUE(request.startsWith("POST /form HTTP/1.1\r\n"));
     EXPECT_EQ(header(request, "Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(header(request, "Content-Length"), "9");
+    EXPECT_EQ(request.count("Content-Length:"), 1);
     EXPECT_TRUE(request.endsWith("\r\n\r\na=1&b=%E4"));
 }
 
