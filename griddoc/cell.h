@@ -9,12 +9,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "griddoc/font.h"
+#include "griddoc/formula.h"
 
 namespace mireva::griddoc {
 
-// Cell type codes. Code 8 has no kind; Formula cells are not read or written yet.
+// Cell type codes. Code 8 has no kind.
 enum class CellKind : std::uint32_t {
     Ordinary = 0,
     Combo = 1,
@@ -122,6 +124,14 @@ struct Cell {
     std::uint32_t extentFirst = 0;
     std::uint32_t extentSecond = 0;
     std::string richText;
+    // Formula.
+    std::uint8_t formulaFlag1 = 1;
+    std::uint8_t formulaFlag2 = 1;
+    std::vector<FormulaToken> tokens;
+    std::uint32_t formulaWord32 = 0xFFFFFFFF;
+    std::uint16_t formulaWord16 = 0;
+    std::string formulaText;
+    std::uint8_t formulaByte = 255;
 
     bool operator==(const Cell &) const = default;
 };

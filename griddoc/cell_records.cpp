@@ -1,5 +1,7 @@
 #include "griddoc/cell_records.h"
 
+#include "griddoc/formula_records.h"
+
 namespace mireva::griddoc {
 
 void writeFont(ByteWriter &w, const Font &f)
@@ -353,7 +355,7 @@ const RecordKind<Cell> *cellRecordFor(CellKind kind, bool buttonHasCellParent)
     case CellKind::Image:
         return &kImageRecord;
     case CellKind::Formula:
-        return nullptr;
+        return &formulaCellRecord();
     }
     return nullptr;
 }

@@ -11,7 +11,7 @@ namespace mireva::griddoc {
 
 const RecordKind<Cell> &baseCellRecord();     // no parent; end tag 1999
 const RecordKind<Cell> &ordinaryCellRecord(); // parent: base; end tag 2999
-// The record of a kind; nullptr for kinds without one (formula cells, for now).
+// The record of a kind.
 // `buttonHasCellParent` is false for documents whose button record has the older form.
 const RecordKind<Cell> *cellRecordFor(CellKind kind, bool buttonHasCellParent = true);
 

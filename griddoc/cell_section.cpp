@@ -38,8 +38,6 @@ CellKind kindOfCode(std::uint32_t code)
 {
     if (code == 8)
         return CellKind::Ordinary;
-    if (code == static_cast<std::uint32_t>(CellKind::Formula))
-        throw FormatError("formula cells are not supported");
     if (code > 12)
         throw FormatError("unknown cell type");
     return static_cast<CellKind>(code);
@@ -51,6 +49,7 @@ int readCells(ByteReader &r, Document &doc, std::string_view version, ElementBud
 {
     doc.cells.clear();
     bool buttonHasCellParent = isVersionNewer(version, "03.81");
+    bool operandFlags = isVersionNewer(version, "03.91");
     bool first = true;
     CellPosition previous;
     for (;;) {
@@ -73,9 +72,12 @@ int readCells(ByteReader &r, Document &doc, std::string_view version, ElementBud
         RecordContext c = cellContext(doc, pos);
         c.mergeMasters = &doc.mergeMasters;
         c.buttonHasCellParent = buttonHasCellParent;
+        c.operandFlags = operandFlags;
         c.budget = &budget;
         readCounted(r, *cellRecordFor(kind, buttonHasCellParent), cell, c, nullptr);
         doc.cells.emplace_hint(doc.cells.end(), pos, std::move(cell));
+        if (kind == CellKind::Formula)
+            doc.formulaCells.push_back(pos);
         previous = pos;
         first = false;
     }

@@ -137,6 +137,8 @@ struct Document {
     std::map<CellPosition, Cell> cells;
     // Master positions that cell records registered while being read.
     std::vector<CellPosition> mergeMasters;
+    // Positions of the formula cells read, in reading order.
+    std::vector<CellPosition> formulaCells;
 
     bool operator==(const Document &) const = default;
 };
@@ -153,9 +155,9 @@ Cell cellAt(const Document &doc, std::uint32_t row, std::uint32_t column);
 Cell &storedCell(Document &doc, std::uint32_t row, std::uint32_t column);
 
 // Empties the grid as a load does: cells, widths, heights, identifiers, tree columns, sort
-// entries, bindings, connections, object lists and merge masters go, and the row, column and
-// fixed counts become 0. Default cells, options, images, formula name lists, the default
-// setting, print setup and summary stay.
+// entries, bindings, connections, object lists, merge masters and formula cell positions go,
+// and the row, column and fixed counts become 0. Default cells, options, images, formula name
+// lists, the default setting, print setup and summary stay.
 void clearGrid(Document &doc);
 
 // The record the document header keeps: magic and version text of the last read, and the

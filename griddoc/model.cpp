@@ -155,6 +155,7 @@ void clearGrid(Document &doc)
 {
     doc.cells.clear();
     doc.mergeMasters.clear();
+    doc.formulaCells.clear();
     doc.columnWidths.clear();
     doc.rowHeights.clear();
     doc.cellIds.clear();

@@ -30,6 +30,8 @@ struct RecordContext {
     // record, and the budget of list elements.
     std::vector<CellPosition> *mergeMasters = nullptr;
     bool buttonHasCellParent = true;
+    // Whether formula operands carry their reference flags (documents newer than "03.91").
+    bool operandFlags = true;
     ElementBudget *budget = nullptr;
 };
 
@@ -44,6 +46,8 @@ template <class R> struct Item {
     void (*write)(ByteWriter &, const R &, const RecordContext &);
     // Reads a value whose length word is `length` (not 0); gives what the reader counts.
     std::uint64_t (*read)(ByteReader &, R &, std::uint32_t length, RecordContext &);
+    // Read whatever the length word says, 0 included.
+    bool readWhenEmpty = false;
 };
 
 template <class R> struct RecordKind {
@@ -320,7 +324,7 @@ std::uint64_t readItemValue(ByteReader &in, const Item<R> *it, R &r, std::uint32
         in.skip(len);
         return len;
     }
-    return len == 0 ? 0 : it->read(in, r, len, c);
+    return len == 0 && !it->readWhenEmpty ? 0 : it->read(in, r, len, c);
 }
 
 // The reader of cell records: the declared size is added to `counter`, the parent is read

@@ -76,6 +76,7 @@ int DocumentSession::load(GridHost &host, const std::span<const std::uint8_t> *b
                           const std::string &path, std::string_view password)
 {
     host.clearFormulaCellLists();
+    host.document().formulaCells.clear();
     bool drawing = host.drawingEnabled();
     host.setDrawingEnabled(false);
     host.setDocumentPath({});

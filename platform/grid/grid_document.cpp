@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <map>
 #include <set>
 
 namespace mireva {
@@ -39,15 +40,56 @@ bool inFixedPart(const Document &doc, std::uint32_t row, std::uint32_t col)
 
 using MergeRange = std::array<int, 4>; // first row, first column, last row, last column
 
+// The grid does not evaluate formulas: a formula cell shows what it stores, its value or, when
+// it has none, its display text.
+Cell shownValue(const Cell &cell)
+{
+    Cell shown;
+    shown.valueKind = cell.valueKind;
+    shown.number = cell.number;
+    shown.text = cell.text;
+    if (cell.kind == griddoc::CellKind::Formula && cell.valueKind == 0 && cell.text.empty())
+        shown.text = cell.displayText;
+    return shown;
+}
+
+bool sameValue(const Cell &a, const Cell &b)
+{
+    if (a.valueKind != b.valueKind)
+        return false;
+    return a.valueKind != 0 ? a.number == b.number : a.text == b.text;
+}
+
+// A formula cell of the last document read stays one while the grid shows its value: the
+// save writes back its formula and the value as it was stored.
+void keepFormula(Cell &cell, const Cell &formula)
+{
+    if (!sameValue(cell, shownValue(formula)))
+        return;
+    cell.kind = griddoc::CellKind::Formula;
+    cell.valueKind = formula.valueKind;
+    cell.number = formula.number;
+    cell.text = formula.text;
+    cell.displayText = formula.displayText;
+    cell.formulaFlag1 = formula.formulaFlag1;
+    cell.formulaFlag2 = formula.formulaFlag2;
+    cell.tokens = formula.tokens;
+    cell.formulaWord32 = formula.formulaWord32;
+    cell.formulaWord16 = formula.formulaWord16;
+    cell.formulaText = formula.formulaText;
+    cell.formulaByte = formula.formulaByte;
+}
+
 void applyCell(const Document &doc, GridModel &model, int row, int col, const Cell &cell,
                std::set<MergeRange> &merges)
 {
     if (!model.contains(row, col))
         return;
-    if (cell.valueKind != 0)
-        model.setNumber(row, col, cell.number);
-    else if (!cell.text.empty())
-        model.setText(row, col, textFromGbk(cell.text));
+    const Cell shown = shownValue(cell);
+    if (shown.valueKind != 0)
+        model.setNumber(row, col, shown.number);
+    else if (!shown.text.empty())
+        model.setText(row, col, textFromGbk(shown.text));
 
     if (!cell.formatDefinition.empty()) {
         const auto format = textFormatFromDefinition(textFromGbk(cell.formatDefinition));
@@ -203,6 +245,11 @@ void applyDocument(const Document &doc, Grid &grid)
 void captureDocument(const Grid &grid, Document &doc)
 {
     const GridModel &model = grid.model();
+    std::map<griddoc::CellPosition, Cell> formulas;
+    for (const auto &[position, cell] : doc.cells) {
+        if (cell.kind == griddoc::CellKind::Formula)
+            formulas.emplace(position, cell);
+    }
     griddoc::clearGrid(doc);
     doc.rows = std::uint32_t(model.rowCount());
     doc.columns = std::uint32_t(model.columnCount());
@@ -227,6 +274,11 @@ void captureDocument(const Grid &grid, Document &doc)
             const griddoc::CellPosition position{std::uint32_t(r), std::uint32_t(c)};
             const Cell fresh = griddoc::freshCell(doc, position.row, position.column);
             Cell cell = cellFromGrid(grid, doc, r, c, fresh);
+            if (const auto formula = formulas.find(position); formula != formulas.end()) {
+                keepFormula(cell, formula->second);
+                if (cell.kind == griddoc::CellKind::Formula)
+                    doc.formulaCells.push_back(position);
+            }
             if (!(cell == fresh))
                 doc.cells.emplace(position, std::move(cell));
         }

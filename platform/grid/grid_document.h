@@ -24,11 +24,13 @@ struct GridDocumentState {
 // the looks that fixed cells take from their default cells, and every stored cell (value,
 // format, text and background colour, font, alignment, borders, merges). Whether zeros are
 // drawn stays as it was. The grid has no default alignment or background per cell kind, so
-// ordinary cells that are not stored follow the grid's own defaults.
+// ordinary cells that are not stored follow the grid's own defaults. A formula cell shows its
+// stored value (its display text when it stores none); formulas are not evaluated.
 void applyDocument(const griddoc::Document &doc, Grid &grid);
 
 // Writes the grid's counts, sizes, font, default colours and cells into the document, as
-// applyDocument reads them; the rest of the document stays as it is.
+// applyDocument reads them; the rest of the document stays as it is. A formula cell of the
+// document stays a formula cell, with its formula, while the grid shows its stored value.
 void captureDocument(const Grid &grid, griddoc::Document &doc);
 
 } // namespace mireva

@@ -87,7 +87,44 @@ private:
 constexpr CellKind kKinds[] = {CellKind::Ordinary,   CellKind::Combo,    CellKind::Check,
                                CellKind::CheckCombo, CellKind::DateTime, CellKind::Numeric,
                                CellKind::Button,     CellKind::Tree,     CellKind::Url,
-                               CellKind::SuperEdit,  CellKind::Image};
+                               CellKind::SuperEdit,  CellKind::Formula,  CellKind::Image};
+
+// Operand attributes keep the values of a new operand, as a read gives them.
+FormulaOperand randomOperand(Picker &p)
+{
+    FormulaOperand o;
+    o.kind = p.upTo<std::uint16_t>(6);
+    p.number(o.row);
+    p.number(o.column);
+    p.number(o.lastRow);
+    p.number(o.lastColumn);
+    for (auto &flag : o.flags)
+        p.number(flag);
+    p.real(o.number);
+    p.text(o.text);
+    p.number(o.word);
+    return o;
+}
+
+FormulaToken randomToken(Picker &p)
+{
+    FormulaToken t;
+    t.kind = p.upTo<std::uint16_t>(6);
+    p.number(t.attribute);
+    if (p.chance())
+        t.operand = randomOperand(p);
+    if (p.chance()) {
+        FormulaPayload payload = newFormulaPayload(t.kind);
+        p.number(payload.word);
+        p.number(payload.first);
+        p.number(payload.second);
+        p.number(payload.third);
+        p.number(payload.secondWord);
+        p.text(payload.text);
+        t.payload = payload;
+    }
+    return t;
+}
 
 void fillCell(Picker &p, Cell &c)
 {
@@ -142,6 +179,14 @@ void fillCell(Picker &p, Cell &c)
     p.number(c.extentSet);
     p.number(c.extentFirst);
     p.text(c.richText);
+    p.number(c.formulaFlag1);
+    p.number(c.formulaFlag2);
+    for (std::size_t n = p.upTo<std::size_t>(4); n > 0; --n)
+        c.tokens.push_back(randomToken(p));
+    p.number(c.formulaWord32);
+    p.number(c.formulaWord16);
+    p.text(c.formulaText);
+    p.number(c.formulaByte);
 }
 
 // What a read gives: a value item empties the display text, and a button without a position

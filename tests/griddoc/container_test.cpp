@@ -232,10 +232,6 @@ TEST(DocumentHeaderRecord, HeldFieldsGoIntoTheNextSave)
 
 TEST(DocumentWrite, RefusesWhatCouldNotBeReadBack)
 {
-    Document formula = samples::cellGrid(2, 2);
-    storedCell(formula, 1, 1).kind = CellKind::Formula;
-    EXPECT_THROW(writeDocument(formula), WriteError);
-
     Document longText = samples::cellGrid(2, 2);
     storedCell(longText, 1, 1).text.assign(kMaxTextBytes + 1, 'x');
     EXPECT_THROW(writeDocument(longText), WriteError);

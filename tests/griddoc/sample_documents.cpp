@@ -4,6 +4,8 @@
 
 namespace mireva::griddoc::samples {
 
+Cell formulaCell(Cell cell);
+
 namespace {
 
 Font font(const char *face, std::int32_t height, std::int32_t weight)
@@ -106,6 +108,10 @@ void addCells(Document &doc)
     put(5, 1, CellKind::Image).controlText = "<image index=0/>";
     Cell &userless = put(5, 2, CellKind::Ordinary);
     userless.text = "x";
+
+    Cell &formula = storedCell(doc, 5, 3);
+    formula = formulaCell(freshCell(doc, 5, 3));
+    doc.formulaCells.push_back({5, 3});
 }
 
 Bind sampleBind()
@@ -198,6 +204,67 @@ Connection sampleConnection()
 }
 
 } // namespace
+
+Cell formulaCell(Cell cell)
+{
+    cell.kind = CellKind::Formula;
+    cell.valueKind = 1;
+    cell.number = 14;
+    cell.formulaFlag1 = 0;
+    cell.formulaWord32 = 7;
+    cell.formulaWord16 = 3;
+    cell.formulaText = "=SUM(A1:B2)+C3";
+    cell.formulaByte = 2;
+
+    FormulaToken function{1, 0, newFormulaPayload(1), {}};
+    function.payload->word = 9;
+    function.payload->first = 1;
+    function.payload->third = 0;
+    function.payload->text = "SUM";
+    FormulaOperand range;
+    range.kind = 2;
+    range.row = 0;
+    range.column = 0;
+    range.lastRow = 1;
+    range.lastColumn = 1;
+    range.flags = {1, 0, 0, 1};
+    FormulaToken rangeToken{3, 0, {}, range};
+    FormulaToken plus{2, 5, newFormulaPayload(2), {}};
+    plus.payload->word = 43;
+    plus.payload->second = 7;
+    FormulaOperand reference;
+    reference.kind = 1;
+    reference.row = 2;
+    reference.column = 2;
+    reference.flags = {1, 1, 0, 0};
+    FormulaToken referenceToken{3, 0, {}, reference};
+    FormulaToken close{4, 0, newFormulaPayload(4), {}};
+    close.payload->word = 41;
+    close.payload->first = 0;
+    FormulaOperand number;
+    number.kind = 3;
+    number.number = 1.5;
+    FormulaOperand word;
+    word.kind = 5;
+    word.word = 12;
+    FormulaOperand name;
+    name.kind = 4;
+    name.text = "name";
+    FormulaToken named{5, 1, newFormulaPayload(5), {}};
+    named.payload->word = 2;
+    named.payload->secondWord = 4;
+    cell.tokens = {function,
+                   rangeToken,
+                   plus,
+                   referenceToken,
+                   close,
+                   FormulaToken{3, 0, {}, number},
+                   FormulaToken{3, 0, {}, word},
+                   FormulaToken{3, 0, {}, name},
+                   named,
+                   FormulaToken{}};
+    return cell;
+}
 
 Document richDocument()
 {

@@ -16,6 +16,10 @@ namespace mireva::griddoc::samples {
 // what it writes gives it back exactly.
 Document richDocument();
 
+// A formula cell of every token kind and payload form on top of `cell`, in the form a read
+// gives.
+Cell formulaCell(Cell cell);
+
 // A grid of rows x columns with one stored cell per position: texts, numbers, colours.
 Document cellGrid(std::uint32_t rows, std::uint32_t columns);
 

@@ -484,7 +484,6 @@ TEST_F(CellSection, MalformedEntries)
         {"out of order", dwords({0, 2, 2}) + empty + dwords({0, 2, 1}) + empty + dwords({1024})},
         {"twice at one position", dwords({0, 2, 2}) + empty + dwords({0, 2, 2}) + empty},
         {"unknown type code", dwords({13, 1, 1}) + empty + dwords({1024})},
-        {"formula cell", dwords({11, 1, 1}) + empty + dwords({1024})},
         {"record cut short", dwords({0, 1, 1, 0, 0})},
     };
     for (const auto &c : cases) {
