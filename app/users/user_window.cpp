@@ -9,6 +9,7 @@
 #include "users/user_store.h"
 
 #include <QDateTime>
+#include <QTabWidget>
 
 namespace mireva {
 
@@ -33,6 +34,21 @@ UserWindow::UserWindow(QWidget *parent) : Window(parent), m_ui(std::make_unique<
 }
 
 UserWindow::~UserWindow() = default;
+
+void UserWindow::showEvent(QShowEvent *event)
+{
+    Window::showEvent(event);
+    if (m_pagesPlaced)
+        return;
+    m_pagesPlaced = true;
+    // Every page has the place of the current one.
+    QTabWidget *tabs = m_ui->选择夹1;
+    const QPoint offset = tabs->currentWidget()->mapTo(tabs, QPoint(0, 0));
+    for (int i = 0; i < tabs->count(); ++i) {
+        for (QWidget *child : tabs->widget(i)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            child->move(child->pos() - offset);
+    }
+}
 
 void UserWindow::onCreated()
 {

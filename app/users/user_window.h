@@ -34,12 +34,18 @@ public:
 
     Ui::UserWindow *ui() const { return m_ui.get(); }
 
+protected:
+    // The controls of the pages are placed relative to the whole tab control, page headers
+    // included: once the pages have their place, they move up by it.
+    void showEvent(QShowEvent *event) override;
+
 private:
     // The picked user, or "" after telling the user to pick one.
     QString pickedUser();
 
     std::unique_ptr<Ui::UserWindow> m_ui;
     db::Connection m_connection;
+    bool m_pagesPlaced = false;
 };
 
 } // namespace mireva

@@ -79,6 +79,9 @@ TEST_F(UserWindowTest, ListsTheUsersByLastLoginWithTheirGroups)
 
     // A real double-click picks.
     w->show();
+    // Places inside the tab control, page headers included.
+    EXPECT_EQ(ui.按钮3->mapTo(ui.选择夹1, QPoint(0, 0)), QPoint(136, 168));
+    EXPECT_EQ(ui.列表框1->mapTo(ui.选择夹1, QPoint(0, 0)), QPoint(8, 32));
     ui.选择夹1->setCurrentIndex(1);
     const QRect line = ui.列表框1->visualItemRect(ui.列表框1->item(2));
     QTest::mouseClick(ui.列表框1->viewport(), Qt::LeftButton, {}, line.center());
