@@ -4,6 +4,8 @@
 #include "grid/grid.h"
 #include "lists/list_cells.h"
 
+#include <vector>
+
 namespace mireva {
 
 namespace {
@@ -31,20 +33,27 @@ void addReportTotals(Grid &grid, std::initializer_list<int> wholeColumns,
                      std::initializer_list<int> moneyColumns)
 {
     const int lastDataRow = grid.RowGetCount() - 2;
+    std::vector<qint64> whole(wholeColumns.size(), 0);
+    std::vector<double> money(moneyColumns.size(), 0);
+    // Row by row, as the rows lie in memory.
+    for (int row = 1; row <= lastDataRow; ++row) {
+        std::size_t i = 0;
+        for (int col : wholeColumns) {
+            whole[i] = truncateToWhole(double(whole[i]) + grid.CellGetValueEx(row, col));
+            ++i;
+        }
+        i = 0;
+        for (int col : moneyColumns)
+            money[i++] += grid.CellGetValueEx(row, col);
+    }
     writeTotalsCaption(grid);
     const int totalsRow = grid.RowGetCount() - 1;
-    for (int col : wholeColumns) {
-        qint64 total = 0;
-        for (int row = 1; row <= lastDataRow; ++row)
-            total = truncateToWhole(double(total) + grid.CellGetValueEx(row, col));
-        grid.CellSetValue(totalsRow, col, QString::number(total));
-    }
-    for (int col : moneyColumns) {
-        double total = 0;
-        for (int row = 1; row <= lastDataRow; ++row)
-            total += grid.CellGetValueEx(row, col);
-        writeMoneyTotal(grid, col, total);
-    }
+    std::size_t i = 0;
+    for (int col : wholeColumns)
+        grid.CellSetValue(totalsRow, col, QString::number(whole[i++]));
+    i = 0;
+    for (int col : moneyColumns)
+        writeMoneyTotal(grid, col, money[i++]);
 }
 
 } // namespace mireva

@@ -6,6 +6,7 @@
 #include "main/window_openers.h"
 #include "reports/purchase_detail_window.h"
 #include "reports/summary_window.h"
+#include "startup/program_state.h"
 #include "ui/modal_driver.h"
 #include "ui_main_window.h"
 #include "ui_purchase_detail_window.h"
@@ -239,5 +240,21 @@ TEST_F(ReportWindowTest, ExportAsksForAFileOnlyForAListWithData)
         dialogs.clear();
         exportItem->trigger();
         EXPECT_TRUE(dialogs.calls().isEmpty()) << "no data row: nothing to export";
+    }
+}
+
+TEST_F(ReportWindowTest, AnUnreadableAccountSetGivesAnEmptyListAndNoMessage)
+{
+    ASSERT_TRUE(folder.writeFile("坏.mdb", QByteArray(4096, 'x')));
+    loginState().accountSetPath = folder.filePath("坏.mdb");
+    for (const WindowCase &c : kWindows) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<ReportWindow> window = c.make();
+        window->onCreated();
+        const Controls ui = controlsOf(*window);
+        ASSERT_EQ(ui.grid->RowGetCount(), 2);
+        EXPECT_EQ(ui.grid->CellGetValue(1, 0), "合计：");
+        EXPECT_EQ(ui.grid->CellGetValue(0, 0), "类别");
+        EXPECT_TRUE(dialogs.calls().isEmpty());
     }
 }
