@@ -6,6 +6,8 @@
 #include "accounts/backup_names.h"
 #include "accounts/staged_copy.h"
 #include "core/file_write.h"
+#include "db/database_check.h"
+#include "db/online_backup.h"
 #include "main/main_window.h"
 #include "main/window_openers.h"
 #include "sales/sales_list.h"
@@ -63,6 +65,17 @@ bool sameFile(const QString &a, const QString &b)
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// Writes the restored database into the account-set file in one transaction, so that another
+// program with the file open reads the restored data and keeps writing into the same file. A file
+// that is no database any more is replaced whole.
+bool putInPlace(const QString &restored, const QString &current, const db::BackupProgress &progress)
+{
+    if (db::checkDatabaseFile(current) == db::FileProblem::None)
+        return db::copyDatabase(restored, current, progress);
+    StagedCopy copy(current);
+    return copy.copyFrom(restored, progress) && copy.commit();
 }
 
 } // namespace
@@ -169,20 +182,17 @@ void BackupWindow::RestoreDatabase()
     QString failure;
     {
         CopyProgress progress(this, QStringLiteral("正在恢复数据库……"));
-        StagedCopy restored(current);
-        if (!isValidAccountSet(chosen) || !restored.copyFrom(chosen, progress.callback())) {
+        if (!isValidAccountSet(chosen)) {
             failure = QStringLiteral("数据恢复失败！");
+        } else if (!keepAccountSet(current, progress.callback())) {
+            failure = QStringLiteral("无法备份现套账，数据未恢复！");
         } else {
-            if (!keepAccountSet(current, progress.callback())) {
-                failure = QStringLiteral("无法备份现套账，数据未恢复！");
-            } else {
-                db::Connection &connection = m_main.connection();
-                connection.close();
-                const bool replaced = restored.commit();
-                connection.open(current);
-                if (!replaced)
-                    failure = QStringLiteral("数据恢复失败！");
-            }
+            db::Connection &connection = m_main.connection();
+            connection.close();
+            const bool replaced = putInPlace(chosen, current, progress.callback());
+            connection.open(current);
+            if (!replaced)
+                failure = QStringLiteral("数据恢复失败！");
         }
     }
     if (!failure.isEmpty()) {

@@ -257,3 +257,25 @@ TEST_F(BackupWindowTest, RestoreMendsADamagedAccountSetAndKeepsItsBytes)
     EXPECT_EQ(folder.readFile("backup/店.mdb-2011-05-01-09-05-04.bak"), damaged);
     EXPECT_TRUE(main->connection().isOpen());
 }
+
+TEST_F(BackupWindowTest, RestoreReachesASecondProgramThatHasTheAccountSetOpen)
+{
+    window->BackupDatabase();
+    const QString backup = proposed();
+    addLotsAndSales(main->connection(), "Z9", 1);
+    // Another copy of the program works on the same account set and goes on after the restore.
+    db::Connection other(shopPath);
+    ASSERT_EQ(other.query("SELECT count(*) FROM 库存 WHERE 编码 = 'Z9'").number(0), 1);
+    window->setClock([] { return kNow.addSecs(60); });
+    dialogs.clear();
+    restoreFrom(backup);
+    ASSERT_EQ(dialogs.messages(), QStringList{"数据恢复成功！"});
+
+    EXPECT_EQ(other.query("SELECT count(*) FROM 库存 WHERE 编码 = 'Z9'").number(0), 0)
+        << "the other program reads the restored data";
+    addLotsAndSales(other, "Y8", 1);
+    db::Connection fresh(shopPath);
+    EXPECT_EQ(fresh.query("SELECT count(*) FROM 库存 WHERE 编码 = 'Y8'").number(0), 1)
+        << "what the other program writes after the restore is kept";
+    EXPECT_EQ(main->connection().query("SELECT count(*) FROM 库存 WHERE 编码 = 'Y8'").number(0), 1);
+}
