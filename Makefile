@@ -3,11 +3,13 @@ BUILD_DIR ?= build
 JOBS      ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
+# qt6-translations-l10n: Qt's own dialog texts (file dialogs, edit menus) in Chinese.
 DEB_PACKAGES := build-essential cmake ninja-build pkg-config \
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev \
     libsqlite3-dev libssl-dev libxlsxwriter-dev libfreexl-dev libzip-dev \
     libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
-    fonts-noto-cjk libreoffice-calc-nogui
+    fonts-noto-cjk libreoffice-calc-nogui \
+    qt6-translations-l10n
 
 .PHONY: all deps configure build run test bench clean
 

@@ -1,5 +1,6 @@
 #include "main/main_window.h"
 #include "startup/program_state.h"
+#include "startup/qt_texts.h"
 #include "ui/window_loading.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Mireva"));
+    mireva::installChineseQtTexts();
 
     mireva::resetProgramState();
     // Program-wide values are released when the process ends; nothing else needs cleaning up.
