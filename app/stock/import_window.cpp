@@ -86,6 +86,7 @@ void ImportWindow::ImportStockRows()
                                                      rows, this);
         progress->setWindowModality(Qt::WindowModal);
         progress->setMinimumDuration(500);
+        progress->setValue(0); // the clock for the minimum duration starts here
     }
     const int step = std::max(1, rows / 100);
     int imported = 0;

@@ -1,5 +1,5 @@
-// The window "从Excel表格导入库存" on workbooks that LibreOffice and libxlsxwriter wrote, with the
-// main window's account set behind it.
+// The window "从Excel表格导入库存" on workbooks that LibreOffice and the program's own export
+// wrote, with the main window's account set behind it.
 #include "office_workbooks.h"
 #include "stock_fixture.h"
 
@@ -17,8 +17,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QTest>
-
-#include <xlsxwriter.h>
 
 using namespace mireva;
 
@@ -142,6 +140,9 @@ TEST_F(ImportWindowTest, FormAndStart)
     EXPECT_EQ(ui.按钮2->text(), "取消");
     EXPECT_EQ(ui.按钮3->text(), "选择文件");
     EXPECT_FALSE(ui.编辑框1->isEnabled());
+    // All seven lines of the instructions fit in the label's height.
+    EXPECT_GE(ui.标签3->height(), ui.标签3->sizeHint().height());
+    EXPECT_LE(ui.标签3->geometry().right(), ui.按钮1->geometry().left());
     const QStringList lines = ui.标签3->text().split(u'\n');
     ASSERT_EQ(lines.size(), 7);
     EXPECT_EQ(lines[0], "注：1.第一行为标题行，不导入，请从第二行开始录入数据。");
@@ -192,32 +193,34 @@ TEST_F(ImportWindowTest, ASheetWithOnlyItsTitleAddsNothingButStillEnds)
     EXPECT_EQ(lotCount(), before);
 }
 
-TEST_F(ImportWindowTest, AWorkbookOfLibxlsxwriterImports)
+TEST_F(ImportWindowTest, AWorkbookOfTheProgramsOwnExportImports)
 {
-    const QString path = folder.filePath(QStringLiteral("export.xlsx"));
-    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
-    lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
-    lxw_format *date = workbook_add_format(book);
-    format_set_num_format(date, "yyyy-mm-dd");
+    // A grid laid out as the sheet: its column 0 becomes column A of the workbook.
+    Grid sheet;
+    sheet.ColumnSetCount(15);
+    sheet.RowSetCount(3);
     const char *titles[] = {"编码", "类别", "名称", "单位", "进货价", "进货量"};
     for (int c = 0; c < 6; ++c)
-        worksheet_write_string(sheet, 0, lxw_col_t(c), titles[c], nullptr);
-    worksheet_write_string(sheet, 1, 0, "X9", nullptr);
-    worksheet_write_string(sheet, 1, 1, "文具", nullptr);
-    worksheet_write_string(sheet, 1, 2, "本子", nullptr);
-    worksheet_write_string(sheet, 1, 3, "本", nullptr);
-    worksheet_write_number(sheet, 1, 4, 2.5, nullptr);
-    worksheet_write_number(sheet, 1, 5, 4, nullptr);
-    worksheet_write_number(sheet, 1, 7, 3.5, nullptr);
-    lxw_datetime day = {2013, 5, 6, 0, 0, 0};
-    worksheet_write_datetime(sheet, 1, 12, &day, date);
-    worksheet_write_string(sheet, 1, 13, "己厂", nullptr);
-    worksheet_write_string(sheet, 1, 14, "备", nullptr);
-    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+        sheet.CellSetValue(0, c, QString::fromUtf8(titles[c]));
+    const struct {
+        int col;
+        const char *text;
+    } texts[] = {{0, "X9"},          {1, "文具"},  {2, "本子"}, {3, "本"},
+                 {12, "2013-05-06"}, {13, "己厂"}, {14, "备"}};
+    for (const auto &t : texts)
+        sheet.CellSetValue(1, t.col, QString::fromUtf8(t.text));
+    sheet.CellSetValueEx(1, 4, 2.5);
+    sheet.CellSetTextFormat(1, 4, TextFormat::numeric(2));
+    sheet.CellSetValueEx(1, 5, 4.0);
+    sheet.CellSetValueEx(1, 7, 3.5);
+    sheet.CellSetValue(2, 1, QStringLiteral("无码的行"));
+    const QString path = folder.filePath(QStringLiteral("export.xlsx"));
+    ASSERT_TRUE(sheet.GridSaveExcelFileForOle(path, QString()));
 
     const qint64 before = lastId();
     choose(path);
     ASSERT_EQ(grid().RowGetCount(), 3);
+    EXPECT_EQ(grid().CellGetValue(2, 5), "2.5");
     QTest::mouseClick(window->ui()->按钮1, Qt::LeftButton);
     EXPECT_EQ(dialogs.messages(), QStringList{"导入完成！共导入1条库存记录。"});
     EXPECT_EQ(storedLots(before),

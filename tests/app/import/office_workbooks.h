@@ -1,7 +1,7 @@
 #pragma once
 
-// Workbooks written by other programs for the import tests: LibreOffice converting a CSV text
-// (with a profile of its own, so parallel runs do not meet), and libxlsxwriter.
+// Workbooks written by an office program for the import tests: LibreOffice converting a CSV
+// text, with a profile of its own, so parallel runs do not meet.
 
 #include <QString>
 #include <QTemporaryDir>
