@@ -63,46 +63,50 @@ double storedAmountOwed(db::Connection &connection, qint64 rowId)
     return saleAmountOwed(debts);
 }
 
-bool updateSaleInfo(db::Connection &connection, qint64 rowId, double amountOwed,
-                    const QString &customer, const QString &remark)
+SaleChangeResult updateSaleInfo(db::Connection &connection, qint64 rowId, double amountOwed,
+                                const QString &customer, const QString &remark)
 {
     db::Transaction transaction(connection);
     const SaleRows rows = readSaleRows(connection, rowId);
-    if (!transaction.isActive() || !rows.ok || rows.ids.isEmpty())
-        return false;
+    if (!transaction.isActive() || !rows.ok)
+        return SaleChangeResult::WriteFailed;
+    if (rows.ids.isEmpty())
+        return SaleChangeResult::NoSuchSale;
     // Never more owed than the sale's amount, as the sale window keeps it.
     amountOwed = clampDebtToAmount(amountOwed, rows.amount);
     for (int i = 0; i < rows.ids.size(); ++i) {
         if (!connection.execute(
                 QStringLiteral("UPDATE 销售明细 SET 欠款 = ?, 客户 = ?, 备注 = ? WHERE ID = ?"),
                 {saleRowDebt(i == 0, amountOwed), customer, remark, rows.ids[i]}))
-            return false;
+            return SaleChangeResult::WriteFailed;
     }
-    return transaction.commit();
+    return transaction.commit() ? SaleChangeResult::Written : SaleChangeResult::WriteFailed;
 }
 
-bool returnSale(db::Connection &connection, qint64 rowId)
+SaleChangeResult returnSale(db::Connection &connection, qint64 rowId)
 {
     db::Transaction transaction(connection);
     SaleRows rows = readSaleRows(connection, rowId);
-    if (!transaction.isActive() || !rows.ok || rows.ids.isEmpty())
-        return false;
+    if (!transaction.isActive() || !rows.ok)
+        return SaleChangeResult::WriteFailed;
+    if (rows.ids.isEmpty())
+        return SaleChangeResult::NoSuchSale;
     std::reverse(rows.ids.begin(), rows.ids.end());
     for (qint64 id : rows.ids) {
         db::RecordSet row = connection.query(
             QStringLiteral("SELECT 库存ID, 销售量, 销售额 FROM 销售明细 WHERE ID = ?"), {id});
         if (row.atEnd())
-            return false;
+            return SaleChangeResult::WriteFailed;
         const qint64 lotId = qint64(row.number(0));
         const double quantity = row.number(1);
         const double amount = row.number(2);
         if (!connection.execute(QStringLiteral("DELETE FROM 销售明细 WHERE ID = ?"), {id}))
-            return false;
+            return SaleChangeResult::WriteFailed;
         db::RecordSet lot = connection.query(
             QStringLiteral("SELECT 库存量, 进货价, 销售量, 销售金额 FROM 库存 WHERE ID = ?"),
             {lotId});
         if (!lot.isValid())
-            return false;
+            return SaleChangeResult::WriteFailed;
         if (lot.atEnd())
             continue;
         const double stock = lot.number(0) + quantity;
@@ -110,9 +114,9 @@ bool returnSale(db::Connection &connection, qint64 rowId)
                                                "销售量 = ?, 销售金额 = ? WHERE ID = ?"),
                                 {stock, stock * lot.number(1), lot.number(2) - quantity,
                                  lot.number(3) - amount, lotId}))
-            return false;
+            return SaleChangeResult::WriteFailed;
     }
-    return transaction.commit();
+    return transaction.commit() ? SaleChangeResult::Written : SaleChangeResult::WriteFailed;
 }
 
 } // namespace mireva

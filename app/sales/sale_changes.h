@@ -12,9 +12,15 @@ namespace db {
 class Connection;
 }
 
-// Corrections of a recorded sale, each in one transaction: true when everything was written,
-// false (and nothing changed) otherwise. A sale is every row of 销售明细 with the 销售单号 of
-// the given row; a row without a sales number is a sale of its own.
+// Corrections of a recorded sale, each in one transaction: nothing changes unless everything was
+// written. A sale is every row of 销售明细 with the 销售单号 of the given row; a row without a
+// sales number is a sale of its own.
+
+enum class SaleChangeResult {
+    Written,
+    NoSuchSale, // the row is gone, e.g. returned by another program on the same account set
+    WriteFailed,
+};
 
 // The IDs of the rows of the sale that row `rowId` belongs to, highest first; empty when the row
 // does not exist.
@@ -25,11 +31,11 @@ double storedAmountOwed(db::Connection &connection, qint64 rowId);
 
 // Writes the amount owed (by the convention, kept between 0 and the sale's amount), the
 // customer and the remark into every row of the sale.
-bool updateSaleInfo(db::Connection &connection, qint64 rowId, double amountOwed,
-                    const QString &customer, const QString &remark);
+SaleChangeResult updateSaleInfo(db::Connection &connection, qint64 rowId, double amountOwed,
+                                const QString &customer, const QString &remark);
 
 // Deletes every row of the sale and puts each row's quantity and amount back into its lot.
 // A row whose lot no longer exists is deleted without a lot to restore.
-bool returnSale(db::Connection &connection, qint64 rowId);
+SaleChangeResult returnSale(db::Connection &connection, qint64 rowId);
 
 } // namespace mireva

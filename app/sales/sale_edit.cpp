@@ -39,7 +39,14 @@ void DeleteSale(MainWindow &w)
                                     sales.CellGetValue(row, kSalesColNumber) +
                                     QStringLiteral(" 的记录？")))
         return;
-    if (!returnSale(w.connection(), sale->id)) {
+    switch (returnSale(w.connection(), sale->id)) {
+    case SaleChangeResult::Written:
+        break;
+    case SaleChangeResult::NoSuchSale:
+        dialogs().message(&w, QStringLiteral("要删除的销售记录已不存在，未作删除！"));
+        QuerySales(w);
+        return;
+    case SaleChangeResult::WriteFailed:
         dialogs().message(&w, QStringLiteral("删除失败：数据库写入出错，销售记录和库存没有改变。"));
         return;
     }

@@ -53,8 +53,16 @@ void SaleEditWindow::ClampSaleDebt()
 void SaleEditWindow::ConfirmSaleEdit()
 {
     const qint64 id = qint64(textToNumber(m_ui->编辑框_销售id->text()));
-    if (!updateSaleInfo(m_main.connection(), id, textToNumber(m_ui->编辑框_欠款->text()),
-                        m_ui->编辑框_客户名称->text(), m_ui->编辑框_备注->toPlainText())) {
+    switch (updateSaleInfo(m_main.connection(), id, textToNumber(m_ui->编辑框_欠款->text()),
+                           m_ui->编辑框_客户名称->text(), m_ui->编辑框_备注->toPlainText())) {
+    case SaleChangeResult::Written:
+        break;
+    case SaleChangeResult::NoSuchSale:
+        dialogs().message(this, QStringLiteral("要修改的销售记录已不存在，未作修改！"));
+        QuerySales(m_main);
+        done(QDialog::Rejected);
+        return;
+    case SaleChangeResult::WriteFailed:
         dialogs().message(this, QStringLiteral("修改失败：数据库写入出错，销售信息没有改变。"));
         return;
     }

@@ -205,7 +205,7 @@ TEST_F(TwoProgramsTest, ANumberTakenMeanwhileGivesTheNextFreeOneAndTellsTheUser)
     EXPECT_EQ(lotValue(lot, "库存量"), 6);
 
     // Returning the other program's sale leaves this one in place.
-    ASSERT_TRUE(returnSale(other, theirs));
+    ASSERT_EQ(returnSale(other, theirs), SaleChangeResult::Written);
     EXPECT_EQ(saleCount(), 1);
     EXPECT_EQ(saleValue(mine, "销售量"), 3);
     EXPECT_EQ(lotValue(lot, "库存量"), 7);

@@ -1,7 +1,9 @@
 // Editing a recorded sale and returning it.
 #include "sales_fixture.h"
 
+#include "db/connection.h"
 #include "grid/grid.h"
+#include "sales/sale_changes.h"
 #include "sales/sale_edit.h"
 #include "sales/sale_edit_window.h"
 #include "sales/sale_record.h"
@@ -209,6 +211,45 @@ TEST_F(SaleChangesTest, AFailedReturnLeavesTheAccountSetUnchanged)
     EXPECT_EQ(dump(), before);
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages()[0].startsWith(QStringLiteral("删除失败")));
+}
+
+// Another program on the same account set returns the sale while this one still lists it.
+TEST_F(SaleChangesTest, ASaleReturnedElsewhereIsReportedAsGone)
+{
+    for (const bool returning : {true, false}) {
+        SCOPED_TRACE(returning ? "return" : "edit");
+        TearDown();
+        SetUp();
+        dialogs.clear();
+        db::Connection other;
+        ASSERT_TRUE(other.open(main().connection().path()));
+        const QString gone = returning ? QStringLiteral("要删除的销售记录已不存在，未作删除！")
+                                       : QStringLiteral("要修改的销售记录已不存在，未作修改！");
+        QStringList afterOther;
+        const auto returnElsewhere = [&] {
+            ASSERT_EQ(returnSale(other, 1), SaleChangeResult::Written);
+            afterOther = dump();
+        };
+        if (returning) {
+            returnElsewhere();
+            dialogs.answer(true);
+            grid().CellSetFocus(2, 0);
+            DeleteSale(main());
+            EXPECT_EQ(dialogs.texts(),
+                      (QStringList{"确认删除销售单号为：201210150001 的记录？", gone}));
+        } else {
+            ASSERT_TRUE(edit(2, [&](SaleEditWindow &w, Ui::SaleEditWindow &ui) {
+                returnElsewhere();
+                ui.编辑框_备注->setPlainText("新备注");
+                ui.按钮_修改->click();
+                EXPECT_FALSE(w.isVisible());
+            }));
+            EXPECT_EQ(dialogs.texts(), QStringList{gone});
+        }
+        EXPECT_EQ(dump(), afterOther) << "nothing written, nothing restored twice";
+        EXPECT_EQ(lots(), lotsBefore);
+        EXPECT_EQ(listedIds(), QStringList{"3"}) << "the list no longer shows the sale";
+    }
 }
 
 } // namespace
