@@ -13,8 +13,9 @@ namespace mireva {
 inline const QString kNumberTooWide = QStringLiteral("###");
 
 // The text a cell shows when `width` pixels are free for it: a number wider than that shows
-// kNumberTooWide, so no digit is ever cut off silently; any other text is returned unchanged
-// (the painter clips it at the cell's edge).
+// kNumberTooWide, so no digit is ever cut off silently, and so does a text that is a number in
+// full (a totals row's sums); any other text is returned unchanged (the painter clips it at the
+// cell's edge).
 QString fitCellText(const QString &text, bool isNumber, int width, const QFontMetrics &metrics);
 
 } // namespace mireva

@@ -32,6 +32,14 @@ TEST(FitCellText, NumbersWiderThanTheirWidthShowHashesOthersStayWhole)
         {"text too wide is clipped, not replaced", QStringLiteral("很长的商品名称"), false, 5,
          QStringLiteral("很长的商品名称")},
         {"empty number cell", QString(), true, 0, QString()},
+        // Totals rows hold their sums as texts: their digits are never cut either.
+        {"sum text too wide", QStringLiteral("1000000046.00"), false, exact - 10, kNumberTooWide},
+        {"money sum text too wide", QStringLiteral("￥-1000000046.00"), false, exact - 10,
+         kNumberTooWide},
+        {"whole sum text too wide", QStringLiteral("1000000046"), false, 10, kNumberTooWide},
+        {"sum text that fits", QStringLiteral("￥12.00"), false, exact, QStringLiteral("￥12.00")},
+        {"text with digits and words is clipped", QStringLiteral("12.00 元"), false, 5,
+         QStringLiteral("12.00 元")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,8 +85,11 @@ TEST_F(CellFitGrid, NarrowNumberShowsHashesWithItsFullTextAsTooltip)
     EXPECT_EQ(grid.CellGetShownText(1, 1), kNumberTooWide);
     EXPECT_EQ(toolTipAt(1, 1), QStringLiteral("9999999999.00"));
 
-    // A text cell is clipped, never replaced.
+    // A text cell is clipped, never replaced, unless it is a number in full (a totals row).
     EXPECT_EQ(grid.CellGetShownText(1, 2), grid.CellGetValue(1, 2));
+    grid.CellSetValue(2, 1, QStringLiteral("1000000046.00"));
+    EXPECT_EQ(grid.CellGetShownText(2, 1), kNumberTooWide);
+    EXPECT_EQ(toolTipAt(2, 1), QStringLiteral("1000000046.00"));
 
     grid.ColumnSetWidth(1, 300);
     EXPECT_EQ(grid.CellGetShownText(1, 1), QStringLiteral("9999999999.00"));
