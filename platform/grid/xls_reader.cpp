@@ -46,8 +46,25 @@ SheetReadResult readXlsSheet(const QString &path, int sheetNumber, const Workboo
         return builder.finish();
     }
 
-    XlsHandle xls;
     const QByteArray name = QFile::encodeName(path);
+    // freexl sizes its cell table by the sheet's declared dimensions when it opens the file for
+    // reading; its metadata mode reads them without that table, so they are checked first.
+    {
+        XlsHandle info;
+        unsigned int rows = 0;
+        unsigned short columns = 0;
+        if (freexl_open_info(name.constData(), info.out()) == FREEXL_OK && sheetNumber >= 1 &&
+            freexl_select_active_worksheet(info.get(), (unsigned short)(sheetNumber - 1)) ==
+                FREEXL_OK &&
+            freexl_worksheet_dimensions(info.get(), &rows, &columns) == FREEXL_OK &&
+            qint64(rows) * columns > limits.maxCells) {
+            builder.fail(
+                WorkbookError::TooLarge,
+                QStringLiteral("sheet declares %1 rows and %2 columns").arg(rows).arg(columns));
+            return builder.finish();
+        }
+    }
+    XlsHandle xls;
     int rc = freexl_open(name.constData(), xls.out());
     if (rc != FREEXL_OK) {
         builder.fail(WorkbookError::Unreadable, freexlReason("open", rc));

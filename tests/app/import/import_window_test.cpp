@@ -4,6 +4,7 @@
 #include "stock_fixture.h"
 
 #include "grid/grid.h"
+#include "grid/xls_reader.h"
 #include "main/roll_up_bar.h"
 #include "main/window_openers.h"
 #include "qt_print.h"
@@ -322,6 +323,17 @@ TEST_F(ImportWindowTest, OpenerShowsTheWindowModallyUntilCancel)
     });
     OpenImportWindow(*w);
     EXPECT_TRUE(seen);
+}
+
+TEST_F(ImportWindowTest, OldFormatSheetsAreHeldToTheCellLimitBeforeTheyAreRead)
+{
+    // The sheet has 7 rows and 15 columns.
+    WorkbookLimits limits;
+    limits.maxCells = 105;
+    EXPECT_TRUE(readXlsSheet(fixture("进货.xls"), 1, limits).ok());
+    limits.maxCells = 104;
+    EXPECT_EQ(readXlsSheet(fixture("进货.xls"), 1, limits).error, WorkbookError::TooLarge);
+    EXPECT_EQ(readXlsSheet(fixture("进货.xls"), 2).error, WorkbookError::Unreadable);
 }
 
 } // namespace
