@@ -1,6 +1,7 @@
 #include "accounts/account_set_check.h"
 
 #include "accounts/account_set_files.h"
+#include "accounts/account_set_use.h"
 #include "db/connection.h"
 #include "db/database_check.h"
 #include "ui/dialogs.h"
@@ -61,8 +62,10 @@ QString accountSetProblemText(const QString &path)
 bool openAccountSet(db::Connection &connection, const QString &path, QWidget *parent)
 {
     const QString problem = accountSetProblemText(path);
-    if (problem.isEmpty() && connection.open(path))
+    if (problem.isEmpty() && connection.open(path)) {
+        markAccountSetInUse(path);
         return true;
+    }
     // A file that passed the check yet does not open (it changed in between) is unreadable.
     connection.close();
     dialogs().message(parent, problem.isEmpty()

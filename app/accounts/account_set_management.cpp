@@ -1,6 +1,7 @@
 #include "accounts/account_set_management.h"
 
 #include "accounts/account_set_files.h"
+#include "accounts/account_set_use.h"
 #include "accounts/backup_names.h"
 #include "core/file_write.h"
 #include "core/program_folder.h"
@@ -100,6 +101,13 @@ void DeleteAccountSet(QWidget *parent, QComboBox &list)
                          QStringLiteral("该套账的所有数据将被清除且不能撤消，是否确认继续操作？")))
         return;
     const QString path = programFilePath(fileName);
+    // Another copy of the program working on it would go on writing into a deleted file.
+    const SoleAccountSetUse use(path);
+    if (use.usedElsewhere()) {
+        dialogs().message(parent, QStringLiteral("套账“") + fileName +
+                                      QStringLiteral("”正在被其他程序使用，不能删除！"));
+        return;
+    }
     const QString backupFolder = backupFolderPath();
     QDir().mkpath(backupFolder);
     // The account set goes only once its copy is complete and read back.

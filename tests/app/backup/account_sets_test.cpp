@@ -1,5 +1,6 @@
 // The login window's 增 and 删 buttons on a real program folder.
 #include "account_fixture.h"
+#include "accounts/account_set_check.h"
 #include "accounts/account_set_files.h"
 #include "limited_folder.h"
 #include "startup/login_window.h"
@@ -180,4 +181,24 @@ TEST_F(AccountSets, DeleteWhoseCopyFailsLeavesTheAccountSet)
               QStringList{"无法在备份目录中保存套账“店.mdb”的副本，套账未删除！"});
     EXPECT_EQ(folder.readFile("店.mdb"), templateDatabaseBytes());
     EXPECT_EQ(list().currentText(), "店.mdb") << "the list stays as it was";
+}
+
+TEST_F(AccountSets, DeleteOfAnAccountSetAnotherProgramHasOpenChangesNothing)
+{
+    db::Connection other; // the main window of another copy of the program
+    ASSERT_TRUE(openAccountSet(other, folder.filePath("店.mdb"), nullptr));
+    const QByteArray before = folder.readFile("店.mdb");
+    clickDelete("店.mdb");
+    EXPECT_EQ(dialogs.messages(), QStringList{"套账“店.mdb”正在被其他程序使用，不能删除！"});
+    EXPECT_EQ(folder.readFile("店.mdb"), before);
+    EXPECT_FALSE(QFile::exists(folder.filePath("backup/店.mdb.del.bak")));
+    EXPECT_TRUE(items().contains("店.mdb"));
+
+    // The other account sets can still be deleted.
+    ASSERT_TRUE(writeAccountSetFromTemplate(folder.filePath("空.mdb")));
+    window->onCreated();
+    dialogs.clear();
+    clickDelete("空.mdb");
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.filePath("空.mdb")));
 }

@@ -1,0 +1,54 @@
+#include "accounts/account_set_use.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+// The mark is a shared flock on the file. SQLite locks byte ranges with fcntl only while it reads
+// or writes, so an idle open connection shows only through this mark.
+
+namespace mireva {
+
+namespace {
+
+int openForLock(const QString &path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+} // namespace
+
+void markAccountSetInUse(const QString &path)
+{
+    static QHash<QString, int> marks; // kept open for the rest of the run
+    const QString key = QFileInfo(path).canonicalFilePath();
+    if (key.isEmpty() || marks.contains(key))
+        return;
+    const int fd = openForLock(key);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        ::close(fd);
+        return;
+    }
+    marks.insert(key, fd);
+}
+
+SoleAccountSetUse::SoleAccountSetUse(const QString &path) : m_fd(openForLock(path))
+{
+    if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0)
+        m_usedElsewhere = errno == EWOULDBLOCK;
+}
+
+SoleAccountSetUse::~SoleAccountSetUse()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+} // namespace mireva
