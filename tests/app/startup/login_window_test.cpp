@@ -130,7 +130,9 @@ TEST_F(LoginWindowTest, SuccessfulLoginRecordsStateCountersAndTitle)
     EXPECT_EQ(w->ui()->标签5->text(), "初始密码：846");
     w->ui()->日期框_操作日期->setDate(QDate(2011, 7, 15));
     choose(*w, "2011年[测试].mdb", "超级管理员", "846");
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     w->login();
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
 
     EXPECT_TRUE(dialogs.messages().isEmpty());
     const LoginState &s = loginState();
@@ -150,7 +152,8 @@ TEST_F(LoginWindowTest, SuccessfulLoginRecordsStateCountersAndTitle)
 
     db::Connection db(folder.filePath("data.mdb"));
     auto rs = db.query("SELECT 登录时间 FROM 用户 WHERE 用户名 = '超级管理员'");
-    EXPECT_EQ(rs.dateTime(0).date(), QDate::currentDate());
+    EXPECT_GE(rs.dateTime(0), before) << "the login time is now";
+    EXPECT_LE(rs.dateTime(0), after);
 
     w.reset();
     EXPECT_EQ(host.destroyed, 0) << "a logged-in close leaves the main window";
