@@ -31,7 +31,12 @@ void finishListRows(Grid &grid)
 void setAmountCell(Grid &grid, int row, int col, double value)
 {
     grid.CellSetValueEx(row, col, value);
-    grid.CellSetTextFormat(row, col, TextFormat::numeric(2));
+    grid.CellSetTextFormat(row, col, amountFormat());
+}
+
+TextFormat amountFormat()
+{
+    return TextFormat::numeric(2);
 }
 
 QString moneyText(double value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grid/text_format.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -22,6 +24,8 @@ void finishListRows(Grid &grid);
 
 // Writes an amount: the number itself, shown with two decimals and its minus sign.
 void setAmountCell(Grid &grid, int row, int col, double value);
+// The format of an amount cell, for fills that write whole rows.
+TextFormat amountFormat();
 
 // "￥" followed by the amount with two decimals: 12.5 -> "￥12.50".
 QString moneyText(double value);

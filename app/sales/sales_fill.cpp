@@ -50,26 +50,25 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
     startListRows(grid);
 
     SalesTotals totals;
-    QString previousNumber;
+    const quint8 amountIndex = grid.model().formatIndex(amountFormat());
     while (records.next()) {
         BusyCursor::stillBusy();
         const int row = addListRow(grid);
+        GridModel::RowWriter cells = grid.model().rowWriter(row);
         for (int col : kTextColumns)
-            grid.CellSetValue(row, col, records.textView(col));
+            cells.setText(col, records.textView(col));
         double amounts[kSalesColumnCount];
         for (int col : kAmountColumns) {
             amounts[col] = records.number(col);
-            setAmountCell(grid, row, col, amounts[col]);
+            cells.setNumber(col, amounts[col], amountIndex);
         }
         const double debt = records.number(kSalesColDebt);
         if (isShownDebt(debt)) {
-            setAmountCell(grid, row, kSalesColDebt, debt);
+            cells.setNumber(kSalesColDebt, debt, amountIndex);
             totals.debt += debt;
         }
-        grid.CellSetValue(row, kSalesColSaleDate,
-                          listDateView(records.textView(kSalesColSaleDate)));
-        grid.CellSetValue(row, kSalesColPurchaseDate,
-                          listDateView(records.textView(kSalesColPurchaseDate)));
+        cells.setText(kSalesColSaleDate, listDateView(records.textView(kSalesColSaleDate)));
+        cells.setText(kSalesColPurchaseDate, listDateView(records.textView(kSalesColPurchaseDate)));
 
         const double quantity = amounts[kSalesColQuantity];
         const double amount = amounts[kSalesColAmount];
@@ -87,13 +86,13 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
         grid.RowSetData(row, QVariant::fromValue(SaleRowData{records.integer(kSalesColId),
                                                              records.integer(kSalesColLotId)}));
 
-        QString number = records.text(kSalesColNumber);
         // Rows without a sales number are sales of their own, as returns and edits take them.
-        if (row > 1 && !number.isEmpty() && number == previousNumber) {
+        const QStringView number = grid.model().textView(row, kSalesColNumber);
+        if (row > 1 && !number.isEmpty() &&
+            number == grid.model().textView(row - 1, kSalesColNumber)) {
             for (int col : kMergedColumns)
                 grid.GridMergeCells(row - 1, col, row, col);
         }
-        previousNumber = std::move(number);
     }
     if (!records.isValid()) { // a failed query shows no half list
         startListRows(grid);

@@ -32,13 +32,15 @@ enum ProductColumn { kPurchased = 4, kSold = 5, kInStock = 6 };
 // The three quantities of a list row: written as amount cells and summed for the totals row.
 class QuantityColumns {
 public:
-    QuantityColumns(Grid &grid, int firstColumn) : m_grid(grid), m_first(firstColumn) {}
+    QuantityColumns(Grid &grid, int firstColumn)
+        : m_grid(grid), m_first(firstColumn), m_format(grid.model().formatIndex(amountFormat()))
+    {}
 
-    void write(int row, double purchased, double sold, double inStock)
+    void write(GridModel::RowWriter &cells, double purchased, double sold, double inStock)
     {
-        setAmountCell(m_grid, row, m_first, purchased);
-        setAmountCell(m_grid, row, m_first + 1, sold);
-        setAmountCell(m_grid, row, m_first + 2, inStock);
+        cells.setNumber(m_first, purchased, m_format);
+        cells.setNumber(m_first + 1, sold, m_format);
+        cells.setNumber(m_first + 2, inStock, m_format);
         m_purchased += purchased;
         m_sold += sold;
         m_inStock += inStock;
@@ -57,6 +59,7 @@ public:
 private:
     Grid &m_grid;
     int m_first;
+    quint8 m_format;
     double m_purchased = 0, m_sold = 0, m_inStock = 0;
 };
 
@@ -81,11 +84,12 @@ void QueryStock(MainWindow &w)
         data.purchaseQuantity = rows.number(kPurchased);
         data.soldQuantity = rows.number(kSold);
         data.stockQuantity = rows.number(kInStock);
-        products.CellSetValue(row, 0, rows.textView(0));
-        products.CellSetValue(row, 1, rows.textView(2));
-        products.CellSetValue(row, 2, rows.textView(3));
-        products.CellSetValue(row, 3, rows.textView(1));
-        quantities.write(row, data.purchaseQuantity, data.soldQuantity, data.stockQuantity);
+        GridModel::RowWriter cells = products.model().rowWriter(row);
+        cells.setText(0, rows.textView(0));
+        cells.setText(1, rows.textView(2));
+        cells.setText(2, rows.textView(3));
+        cells.setText(3, rows.textView(1));
+        quantities.write(cells, data.purchaseQuantity, data.soldQuantity, data.stockQuantity);
         if (!numberGreater(data.stockQuantity, 0))
             products.CellSetTextColor(row, 6, kRed);
         products.RowSetData(row, QVariant::fromValue(data));
@@ -121,11 +125,12 @@ void QueryStockDetail(MainWindow &w)
         BusyCursor::stillBusy();
         const int row = addListRow(lots);
         const LotRowData lot = lotFromRecord(rows);
-        lots.CellSetValue(row, 0, lotDateTextOf(rows));
-        lots.CellSetValue(row, 1, lot.key.name.value_or(QString()));
-        quantities.write(row, lot.purchaseQuantity, lot.soldQuantity, lot.stockQuantity);
-        lots.CellSetValue(row, 5, lot.supplier);
-        lots.CellSetValue(row, 6, lot.remark);
+        GridModel::RowWriter cells = lots.model().rowWriter(row);
+        cells.setText(0, lotDateTextOf(rows));
+        cells.setText(1, lot.key.name ? QStringView(*lot.key.name) : QStringView());
+        quantities.write(cells, lot.purchaseQuantity, lot.soldQuantity, lot.stockQuantity);
+        cells.setText(5, lot.supplier);
+        cells.setText(6, lot.remark);
         lots.RowSetData(row, QVariant::fromValue(lot));
     }
     if (!rows.isValid()) {

@@ -34,21 +34,53 @@ QStringView writeInteger(std::vector<char16_t> &buffer, qint64 value)
     return QStringView(buffer.data(), qsizetype(buffer.size()));
 }
 
-// UTF-8 bytes as UTF-16; plain ASCII, the most common case, without the decoder.
+// The character of a valid two- or three-byte UTF-8 sequence at in[0..], or 0 when the bytes are
+// anything else (longer, invalid, a surrogate or a noncharacter): those go to the full decoder.
+char16_t shortSequence(const unsigned char *in, int left, int &used)
+{
+    const unsigned b = in[0];
+    if (b >= 0xC2 && b <= 0xDF && left >= 2 && (in[1] & 0xC0) == 0x80) {
+        used = 2;
+        return char16_t((b & 0x1F) << 6 | (in[1] & 0x3F));
+    }
+    if ((b & 0xF0) == 0xE0 && left >= 3 && (in[1] & 0xC0) == 0x80 && (in[2] & 0xC0) == 0x80) {
+        const unsigned c = (b & 0x0F) << 12 | (in[1] & 0x3F) << 6 | (in[2] & 0x3F);
+        if (c >= 0x800 && (c < 0xD800 || c > 0xDFFF) && (c < 0xFDD0 || c > 0xFDEF) && c < 0xFFFE) {
+            used = 3;
+            return char16_t(c);
+        }
+    }
+    return 0;
+}
+
+// UTF-8 bytes as UTF-16, as QString::fromUtf8() gives them. ASCII and the two- and three-byte
+// characters (Chinese) are decoded here; from the first other sequence on, Qt's decoder takes
+// over.
 QStringView writeUtf8(std::vector<char16_t> &buffer, const char *bytes, int length)
 {
     buffer.resize(std::size_t(length));
     char16_t *out = buffer.data();
-    int i = 0;
-    while (i < length && static_cast<unsigned char>(bytes[i]) < 0x80) {
-        out[i] = char16_t(bytes[i]);
-        ++i;
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes);
+    // A byte-order mark at the very start is dropped, as QString::fromUtf8() drops it.
+    int i = length >= 3 && in[0] == 0xEF && in[1] == 0xBB && in[2] == 0xBF ? 3 : 0;
+    int n = 0;
+    while (i < length) {
+        if (in[i] < 0x80) {
+            out[n++] = char16_t(in[i++]);
+            continue;
+        }
+        int used = 0;
+        const char16_t c = shortSequence(in + i, length - i, used);
+        if (used == 0)
+            break;
+        out[n++] = c;
+        i += used;
     }
     if (i == length)
-        return QStringView(out, length);
+        return QStringView(out, n);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
                                                      QStringDecoder::Flag::ConvertInitialBom);
-    QChar *end = decoder.appendToBuffer(reinterpret_cast<QChar *>(out + i),
+    QChar *end = decoder.appendToBuffer(reinterpret_cast<QChar *>(out + n),
                                         QByteArrayView(bytes + i, length - i));
     return QStringView(out, reinterpret_cast<char16_t *>(end) - out);
 }
@@ -156,13 +188,15 @@ QStringView RowStream::textView(int column) const
     if (!stmt)
         return {};
     std::vector<char16_t> &buffer = m_data->buffers[std::size_t(column)];
-    switch (sqlite3_column_type(stmt, column)) {
+    // The field's value read directly: the stream's connection is used by one thread only.
+    sqlite3_value *value = sqlite3_column_value(stmt, column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER:
-        return writeInteger(buffer, sqlite3_column_int64(stmt, column));
+        return writeInteger(buffer, sqlite3_value_int64(value));
     case SQLITE_FLOAT: {
-        const QString text = numberToText(sqlite3_column_double(stmt, column));
+        const QString text = numberToText(sqlite3_value_double(value));
         buffer.assign(text.utf16(), text.utf16() + text.size());
         return QStringView(buffer.data(), qsizetype(buffer.size()));
     }
@@ -170,8 +204,8 @@ QStringView RowStream::textView(int column) const
         break;
     }
     // Text, and blobs read as UTF-8 text.
-    const char *bytes = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
-    const QStringView text = writeUtf8(buffer, bytes, sqlite3_column_bytes(stmt, column));
+    const char *bytes = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    const QStringView text = writeUtf8(buffer, bytes, sqlite3_value_bytes(value));
     if (m_data->columns.dateColumns[std::size_t(column)] && text.size() == 19 &&
         text.sliced(10) == QLatin1String(" 00:00:00"))
         return text.first(10);
@@ -183,13 +217,14 @@ double RowStream::number(int column) const
     sqlite3_stmt *stmt = onField(m_data, column);
     if (!stmt)
         return 0.0;
-    switch (sqlite3_column_type(stmt, column)) {
+    sqlite3_value *value = sqlite3_column_value(stmt, column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
         return 0.0;
     case SQLITE_INTEGER:
-        return double(sqlite3_column_int64(stmt, column));
+        return double(sqlite3_value_int64(value));
     case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt, column);
+        return sqlite3_value_double(value);
     default:
         return textToNumber(utf8Text(stmt, column));
     }

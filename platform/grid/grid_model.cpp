@@ -207,6 +207,37 @@ void GridModel::setText(int row, int col, QStringView text)
     changed(Change::Cells);
 }
 
+GridModel::RowWriter GridModel::rowWriter(int row)
+{
+    if (row < 0 || row >= m_rows)
+        return RowWriter(*this, nullptr, 0);
+    changed(Change::Cells);
+    return RowWriter(*this, rowCells(row), m_cols);
+}
+
+void GridModel::RowWriter::setText(int col, QStringView text)
+{
+    if (col < 0 || col >= m_cols)
+        return;
+    Cell &c = m_cells[col];
+    const TextArena::Slot old = c.kind == CellKind::Text ? c.text : TextArena::Slot{};
+    c.text = m_model.m_texts.store(text, old);
+    c.kind = CellKind::Text;
+    if (old.length != 0 && m_model.m_texts.wantsCompaction())
+        m_model.compactTexts();
+}
+
+void GridModel::RowWriter::setNumber(int col, double value, quint8 format)
+{
+    if (col < 0 || col >= m_cols)
+        return;
+    Cell &c = m_cells[col];
+    m_model.dropText(c);
+    c.number = value;
+    c.kind = CellKind::Number;
+    c.format = format;
+}
+
 void GridModel::setNumber(int row, int col, double value)
 {
     if (!contains(row, col))

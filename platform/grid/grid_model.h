@@ -20,6 +20,8 @@ namespace mireva {
 // 0. Reads outside the grid give "" or 0 and writes outside it do nothing. A row that leaves
 // the grid takes everything of its own with it, so rows added later start empty.
 class GridModel {
+    struct Cell;
+
 public:
     enum class CellKind : quint8 { Empty, Text, Number };
     // What a change touched: cell contents and looks only, or the counts and sizes as well.
@@ -61,6 +63,29 @@ public:
     QString displayText(int row, int col) const;
     // A view of the stored text of a text cell, valid until the next change; empty otherwise.
     QStringView textView(int row, int col) const;
+
+    // Writes the cells of one row in a fill: the row is looked up once and one change of cells
+    // is reported for it; each write does what setText() or setNumber() and setFormat() do.
+    // Columns outside the grid are ignored; a row outside it writes nothing. Valid while the
+    // grid keeps its rows and columns.
+    class RowWriter {
+    public:
+        void setText(int col, QStringView text);
+        // The number with the format of formatIndex().
+        void setNumber(int col, double value, quint8 format);
+
+    private:
+        friend class GridModel;
+        RowWriter(GridModel &model, Cell *cells, int cols)
+            : m_model(model), m_cells(cells), m_cols(cols)
+        {}
+        GridModel &m_model;
+        Cell *m_cells;
+        int m_cols;
+    };
+    RowWriter rowWriter(int row);
+    // The grid's index of a format, for RowWriter::setNumber(); valid until clear().
+    quint8 formatIndex(const TextFormat &format) { return m_styles.internFormat(format); }
 
     bool drawNumberZero() const { return m_drawZero; }
     void setDrawNumberZero(bool draw);

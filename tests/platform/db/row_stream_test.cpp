@@ -65,6 +65,45 @@ TEST_F(DbTest, StreamFieldsMatchTheRecordSet)
     }
 }
 
+// Stored bytes of every kind of UTF-8 sequence, valid or not, read as the record set reads them.
+TEST_F(DbTest, StreamDecodesStoredBytesAsTheRecordSet)
+{
+    const char *cases[] = {
+        "41",             // ASCII
+        "C2A9",           // two bytes
+        "E4B8AD41E69687", // Chinese around ASCII
+        "E0A080",         // the lowest three-byte character
+        "EFBFBD",         // the replacement character
+        "EFB790",         // a noncharacter
+        "EFBFBE",         // another one
+        "EFBBBF41",       // a byte-order mark first
+        "41EFBBBF",       // and one later
+        "F09F9880E4B8AD", // four bytes, then Chinese
+        "EDA080",         // an encoded surrogate
+        "C0AF",           // an overlong slash
+        "E080AF",         // an overlong three-byte form
+        "E4B8",           // cut short
+        "E4B841",         // cut short before ASCII
+        "80",             // a continuation byte alone
+        "FF41",           // a byte that never occurs
+        "C3",             // a lead byte at the end
+    };
+    for (const char *hex : cases) {
+        SCOPED_TRACE(hex);
+        ASSERT_TRUE(db.execute(QStringLiteral("DELETE FROM 库存")));
+        ASSERT_TRUE(
+            db.execute(QStringLiteral("INSERT INTO 库存 (备注) VALUES (CAST(X'%1' AS TEXT))")
+                           .arg(QLatin1String(hex))))
+            << qPrintable(db.lastError());
+        const QString sql = QStringLiteral("SELECT 备注 FROM 库存");
+        RecordSet records = db.query(sql);
+        RowStream rows = db.stream(sql);
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.textView(0), records.text(0));
+        EXPECT_EQ(rows.textView(0), QString::fromUtf8(QByteArray::fromHex(hex)));
+    }
+}
+
 TEST_F(DbTest, StreamWalksForwardOnce)
 {
     for (const char *name : {"a", "b", "c"})

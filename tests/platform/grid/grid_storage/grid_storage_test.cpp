@@ -130,3 +130,49 @@ TEST(GridStorage, TextsOfEveryLength)
     for (int row = 1; row < 4; ++row)
         EXPECT_EQ(model.text(row, 0), QStringLiteral("49-%1").arg(row) + cases[row]);
 }
+
+// A row written at once holds what the same single writes leave, over any earlier cell.
+TEST(GridStorage, RowWritesMatchSingleWrites)
+{
+    GridModel single, whole;
+    const TextFormat money = TextFormat::numeric(2);
+    for (GridModel *m : {&single, &whole}) {
+        m->setColumnCount(4);
+        m->setRowCount(3);
+        m->setText(1, 0, QStringLiteral("很长的旧文字"));
+        m->setNumber(1, 1, 5);
+        m->setText(1, 2, QStringLiteral("旧"));
+    }
+    const struct {
+        int col;
+        const char *text; // null: the number
+        double number;
+    } writes[] = {
+        {0, "短", 0},  {1, "数字上的文字", 0}, {2, nullptr, -1.5},           {3, nullptr, 0},
+        {-1, "外", 0}, {4, nullptr, 9},        {0, "再写一次更长的文字", 0},
+    };
+    const quint8 format = whole.formatIndex(money);
+    for (int row : {1, 2, 3, -1}) {
+        GridModel::RowWriter cells = whole.rowWriter(row);
+        for (const auto &w : writes) {
+            if (w.text) {
+                single.setText(row, w.col, QString::fromUtf8(w.text));
+                cells.setText(w.col, QString::fromUtf8(w.text));
+            } else {
+                single.setNumber(row, w.col, w.number);
+                single.setFormat(row, w.col, money);
+                cells.setNumber(w.col, w.number, format);
+            }
+        }
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " col " << col);
+            EXPECT_EQ(whole.kind(row, col), single.kind(row, col));
+            EXPECT_EQ(whole.text(row, col), single.text(row, col));
+            EXPECT_EQ(whole.number(row, col), single.number(row, col));
+            EXPECT_EQ(whole.format(row, col), single.format(row, col));
+        }
+    }
+    EXPECT_EQ(whole.text(2, 2), QStringLiteral("-1.50"));
+}
