@@ -129,11 +129,16 @@ void BackupWindow::BackupDatabase()
         StagedCopy copy(target);
         done = copy.copyFrom(loginState().accountSetPath, progress.callback()) && copy.commit();
     }
-    if (done)
+    if (done) {
         dialogs().message(this, QStringLiteral("备份成功！"));
-    else
-        dialogs().message(this, QStringLiteral("备份失败：无法写入文件“") + native(target) +
-                                    QStringLiteral("”！"));
+        return;
+    }
+    // The account set itself may be what failed: then it is named, not the target.
+    const QString problem = accountSetProblemText(loginState().accountSetPath);
+    dialogs().message(this, QStringLiteral("备份失败：") +
+                                (problem.isEmpty() ? QStringLiteral("无法写入文件“") +
+                                                         native(target) + QStringLiteral("”！")
+                                                   : problem));
 }
 
 void BackupWindow::ChooseRestoreFile()

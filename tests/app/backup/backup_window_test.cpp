@@ -279,3 +279,13 @@ TEST_F(BackupWindowTest, RestoreReachesASecondProgramThatHasTheAccountSetOpen)
         << "what the other program writes after the restore is kept";
     EXPECT_EQ(main->connection().query("SELECT count(*) FROM 库存 WHERE 编码 = 'Y8'").number(0), 1);
 }
+
+TEST_F(BackupWindowTest, BackupOfAnAccountSetThatDoesNotReadNamesTheAccountSet)
+{
+    main->connection().close(); // as the start leaves it for an account set it cannot use
+    ASSERT_TRUE(folder.writeFile("店.mdb", QByteArray(20000, 'x')));
+    window->BackupDatabase();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"备份失败：无法打开套账文件“" + shopPath + "”：该文件不是套账数据库。"});
+    EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Hidden | QDir::Files), QStringList());
+}
