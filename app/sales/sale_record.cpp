@@ -6,6 +6,8 @@
 #include "sales/sale_allocation.h"
 #include "sales/sales_number.h"
 
+#include <algorithm>
+
 namespace mireva {
 
 namespace {
@@ -62,7 +64,8 @@ std::optional<QString> freeSalesNumber(db::Connection &connection, const QString
 
 } // namespace
 
-SaleResult recordSale(db::Connection &connection, const SaleRequest &sale, QString *usedNumber)
+SaleResult recordSale(db::Connection &connection, const SaleRequest &sale, QString *usedNumber,
+                      double *storedStock)
 {
     db::Transaction transaction(connection);
     if (!transaction.isActive())
@@ -78,8 +81,14 @@ SaleResult recordSale(db::Connection &connection, const SaleRequest &sale, QStri
     if (!read.ok)
         return SaleResult::WriteFailed;
     const SaleAllocation plan = allocateSale(read.lots, sale.quantity, sale.price, sale.amountOwed);
-    if (!plan.covered)
+    if (!plan.covered) {
+        if (storedStock) {
+            *storedStock = 0;
+            for (const StoredLot &lot : read.lots)
+                *storedStock += std::max(lot.stockQuantity, 0.0);
+        }
         return SaleResult::NotEnoughStock;
+    }
 
     const QString insert = QStringLiteral(
         "INSERT INTO 销售明细 (类别, 编码, 名称, 单位, 进货价, 销售价, 销售量, 销售额, 欠款, 利润, "

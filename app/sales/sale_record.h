@@ -40,8 +40,9 @@ enum class SaleResult {
 //
 // The sales number is checked inside the transaction: when another program has used it since it
 // was proposed, the day's next free number is taken instead. *usedNumber (when given) receives
-// the number the sale was written with.
+// the number the sale was written with. On NotEnoughStock, *storedStock (when given) receives the
+// stock the lots hold now, which another program may have lowered since the lists were filled.
 SaleResult recordSale(db::Connection &connection, const SaleRequest &sale,
-                      QString *usedNumber = nullptr);
+                      QString *usedNumber = nullptr, double *storedStock = nullptr);
 
 } // namespace mireva

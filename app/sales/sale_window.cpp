@@ -132,8 +132,11 @@ void SaleWindow::ConfirmSale()
     sale.salesNumber = m_ui->标签_销售单号->text();
 
     QString usedNumber;
-    switch (recordSale(m_main.connection(), sale, &usedNumber)) {
+    double storedStock = 0;
+    switch (recordSale(m_main.connection(), sale, &usedNumber, &storedStock)) {
     case SaleResult::NotEnoughStock:
+        // Another program sold from these lots meanwhile: show the stock as it is now.
+        m_ui->编辑框_库存数量->setText(numberToText(storedStock));
         dialogs().message(this, QStringLiteral("销售数量不能大于库存数量!"));
         quantityBox->setFocus();
         return;

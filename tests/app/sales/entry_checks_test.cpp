@@ -230,4 +230,43 @@ TEST_F(TwoProgramsTest, BothConnectionsProposingOneNumberWriteTwoNumbers)
     EXPECT_EQ(dump(), before);
 }
 
+TEST_F(TwoProgramsTest, StockSoldMeanwhileIsShownWhenTheSaleIsRefused)
+{
+    for (const bool lotSale : {false, true}) {
+        SCOPED_TRACE(lotSale ? "lot sale" : "product sale");
+        TearDown();
+        SetUp();
+        dialogs.clear();
+        showProduct(product); // the lot list's focus on the product's one lot
+        const auto start = [&] {
+            if (lotSale)
+                StartSaleFromLot(main());
+            else
+                StartSaleFromProduct(main());
+        };
+        QStringList afterOther;
+        ASSERT_TRUE(withModal(start, [&](QWidget *w) {
+            auto *window = qobject_cast<SaleWindow *>(w);
+            ASSERT_TRUE(window);
+            Ui::SaleWindow &ui = *window->ui();
+            EXPECT_EQ(ui.编辑框_库存数量->text(), QStringLiteral("10"));
+            // The other program sells 8 of the 10 before this one confirms 3.
+            SaleRequest theirs = otherSale(today + "0005");
+            theirs.quantity = 8;
+            ASSERT_EQ(recordSale(other, theirs), SaleResult::Recorded);
+            afterOther = dump();
+            typeInto(ui.编辑框_销售数量, "3");
+            window->ConfirmSale();
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_EQ(ui.编辑框_库存数量->text(), QStringLiteral("2"));
+            EXPECT_EQ(dump(), afterOther);
+            typeInto(ui.编辑框_销售数量, "2");
+            window->ConfirmSale();
+        }));
+        EXPECT_EQ(dialogs.messages(), (QStringList{"销售数量不能大于库存数量!", "销售成功！"}));
+        EXPECT_EQ(lotValue(lot, "库存量"), 0);
+        EXPECT_EQ(saleCount(), 2);
+    }
+}
+
 } // namespace
