@@ -254,6 +254,15 @@ TEST_F(StockEntryTest, InputKindsAndLengths)
     EXPECT_EQ(ui.进货价->echoMode(), QLineEdit::Normal);
 }
 
+TEST_F(StockEntryTest, TheHintShowsBothItsLinesWhole)
+{
+    auto window = openWindow("添加");
+    const QLabel *hint = window->ui()->标签11;
+    EXPECT_EQ(hint->text().count(u'\n'), 1);
+    EXPECT_GE(hint->height(), hint->sizeHint().height()) << "lines cut at the top and bottom";
+    EXPECT_LE(hint->geometry().bottom(), window->height());
+}
+
 TEST_F(StockEntryTest, TypedTextIsKeptWhenItBeginsARememberedValue)
 {
     // Remembered values that begin with the texts typed below.
