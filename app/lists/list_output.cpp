@@ -4,6 +4,7 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 namespace mireva {
 
@@ -16,6 +17,13 @@ bool holdsData(const Grid &grid)
 }
 
 } // namespace
+
+QString workbookFileName(const QString &chosen)
+{
+    if (QFileInfo(chosen).suffix().compare(u"xls", Qt::CaseInsensitive) == 0)
+        return chosen.chopped(3) + QStringLiteral("xlsx");
+    return chosen;
+}
 
 void printList(Grid &grid, bool rowCheck)
 {
@@ -30,10 +38,15 @@ void exportList(QWidget *parent, Grid &grid)
 {
     if (!holdsData(grid))
         return;
-    const QString path =
+    const QString chosen =
         dialogs().saveFile(parent, QStringLiteral("导出Excel"), QStringLiteral("*.xlsx|*.xlsx"),
                            QStringLiteral("xlsx"), QString());
-    if (path.isEmpty())
+    if (chosen.isEmpty())
+        return;
+    // The dialog asked about replacing the name it was given, not the one written.
+    const QString path = workbookFileName(chosen);
+    if (path != chosen && QFileInfo::exists(path) &&
+        !dialogs().okCancel(parent, QStringLiteral("文件已存在：%1\n是否替换？").arg(path)))
         return;
     grid.GridSetSaveExcelFlags(1);
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace mireva {
@@ -14,5 +15,9 @@ void printList(Grid &grid, bool rowCheck);
 // dialog over parent chooses the file, and a cancelled dialog does nothing. A file that cannot be
 // written gets a message naming it; success says nothing.
 void exportList(QWidget *parent, Grid &grid);
+
+// The file an export writes for the chosen name: the workbook is .xlsx, so a name typed with
+// ".xls" (the older format's extension) gets ".xlsx" in its place.
+QString workbookFileName(const QString &chosen);
 
 } // namespace mireva

@@ -313,3 +313,47 @@ TEST_F(ListOutputTest, FailedExportNamesTheFileAndKeepsTheOldOne)
     EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral(".*part")}, QDir::Files | QDir::Hidden),
               QStringList());
 }
+
+TEST_F(ListOutputTest, NameTypedWithXlsGetsTheExtensionOfItsContent)
+{
+    fillBothLists();
+    const QString replaced = QStringLiteral("文件已存在：%1\n是否替换？");
+    const struct {
+        const char *typed, *written;
+        bool existing; // the written name exists before the export
+        int question;  // -1: none asked, else the answer
+    } cases[] = {
+        {"甲.xls", "甲.xlsx", false, -1},  {"乙.XLS", "乙.xlsx", false, -1},
+        {"丙.xls", "丙.xlsx", true, 0},    {"丁.xls", "丁.xlsx", true, 1},
+        {"戊.xlsx", "戊.xlsx", true, -1}, // the dialog itself asked
+        {"己.2024", "己.2024", false, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.clear();
+        const QString typed = folder.filePath(QString::fromUtf8(c.typed));
+        const QString written = folder.filePath(QString::fromUtf8(c.written));
+        if (c.existing) {
+            QFile old(written);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        if (c.question >= 0)
+            dialogs.answer(c.question == 1);
+        dialogs.answerFile(typed);
+        w->stockMenuItems.exportList->trigger();
+        const bool writes = c.question != 0;
+        ASSERT_EQ(dialogs.calls().size(), c.question >= 0 ? 2 : 1);
+        if (c.question >= 0) {
+            EXPECT_EQ(dialogs.calls()[1].kind, DialogKind::OkCancel);
+            EXPECT_EQ(dialogs.calls()[1].text, replaced.arg(written));
+        }
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        QFile file(written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.read(3) == "old", !writes);
+        if (typed != written) {
+            EXPECT_FALSE(QFile::exists(typed));
+        }
+    }
+}
