@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <algorithm>
 #include <set>
 #include <utility>
@@ -187,7 +188,7 @@ std::vector<int> sizesOf(const AxisSizes &sizes)
 } // namespace
 
 int paintGridPages(const Grid &grid, QPainter &painter, const QRectF &pageRect, double dpi,
-                   const std::function<bool()> &newPage)
+                   const std::function<bool()> &newPage, const PrintProgress &progress)
 {
     const PrintOptions options = printOptionsFromSetup(grid.printSetup());
     const double toDevice = dpi / kGridDpi;
@@ -210,6 +211,8 @@ int paintGridPages(const Grid &grid, QPainter &painter, const QRectF &pageRect, 
     PagePainter cells(grid, painter, options);
     const int pageCount = int(plan.pages.size());
     for (int i = 0; i < pageCount; ++i) {
+        if (progress && !progress(i, pageCount))
+            return i;
         if (i > 0 && !newPage())
             return i;
         painter.save();
@@ -232,16 +235,36 @@ void applyPrintSetup(const Grid &grid, QPrinter &printer)
     printer.setPageLayout(printOptionsFromSetup(grid.printSetup()).layout);
 }
 
-int printGrid(const Grid &grid, QPrinter &printer)
+int printGrid(const Grid &grid, QPrinter &printer, const PrintProgress &progress)
 {
     QPainter painter;
     if (!painter.begin(&printer))
         return 0;
     const QRectF pageRect(QPointF(0, 0),
                           printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    const int pages = paintGridPages(grid, painter, pageRect, printer.resolution(),
-                                     [&printer] { return printer.newPage(); });
+    const int pages = paintGridPages(
+        grid, painter, pageRect, printer.resolution(), [&printer] { return printer.newPage(); },
+        progress);
     return painter.end() ? pages : 0;
+}
+
+int printGridWithProgress(const Grid &grid, QPrinter &printer, QWidget *parent, int delayMs)
+{
+    QProgressDialog dialog(QStringLiteral("正在排版打印页…"), QStringLiteral("取消"), 0, 1, parent);
+    dialog.setWindowTitle(QStringLiteral("打印"));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(delayMs);
+    dialog.setAutoReset(false);
+    dialog.setValue(0);
+    const int pages = printGrid(grid, printer, [&dialog](int page, int pageCount) {
+        if (dialog.maximum() != pageCount)
+            dialog.setMaximum(pageCount);
+        dialog.setLabelText(
+            QStringLiteral("正在排版打印页：第 %1 页，共 %2 页").arg(page + 1).arg(pageCount));
+        dialog.setValue(page);
+        return !dialog.wasCanceled();
+    });
+    return pages;
 }
 
 int printGridToPdf(const Grid &grid, const QString &path)
@@ -265,9 +288,9 @@ void Grid::PRTPopupPreview()
     QPrintPreviewDialog dialog(&printer, window());
     dialog.setObjectName(QStringLiteral("打印预览"));
     dialog.setWindowTitle(m_previewTitle);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter *target) {
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, &dialog](QPrinter *target) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        printGrid(*this, *target);
+        printGridWithProgress(*this, *target, &dialog);
         QGuiApplication::restoreOverrideCursor();
     });
     dialog.exec();

@@ -6,11 +6,15 @@
 #include "griddoc/print_setup.h"
 #include "recording_device.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace mireva;
@@ -218,4 +222,50 @@ TEST(GridPrint, NumbersWiderThanTheirColumnPrintAsTheScreenShowsThem)
     EXPECT_TRUE(texts.contains(QStringLiteral("###"))) << texts.join(u'|').toStdString();
     EXPECT_FALSE(texts.contains(QStringLiteral("123456.78")));
     EXPECT_TRUE(texts.contains(QStringLiteral("商品2号"))) << "texts are only cut";
+}
+
+TEST(GridPrint, LongPrintShowsItsProgressAndStopsWhenCancelled)
+{
+    Grid grid;
+    fillList(grid, 600);
+    QTemporaryDir folder;
+    const QString whole = folder.filePath(QStringLiteral("全部.pdf"));
+    const int all = printGridToPdf(grid, whole);
+    ASSERT_GE(all, 10);
+
+    // The first look at the shown dialog presses its cancel button.
+    QString label;
+    int maximum = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QProgressDialog *>(top);
+            if (!dialog || !dialog->isVisible() || dialog->wasCanceled())
+                continue;
+            label = dialog->labelText();
+            maximum = dialog->maximum();
+            if (auto *button = dialog->findChild<QAbstractButton *>())
+                button->click();
+        }
+    });
+    watch.start(0);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("部分.pdf")));
+    applyPrintSetup(grid, printer);
+    const int painted = printGridWithProgress(grid, printer, nullptr, 0);
+    watch.stop();
+    EXPECT_EQ(maximum, all);
+    EXPECT_TRUE(label.startsWith(QStringLiteral("正在排版打印页：第 "))) << label.toStdString();
+    EXPECT_TRUE(label.endsWith(QStringLiteral(" 页，共 %1 页").arg(all))) << label.toStdString();
+    EXPECT_GE(painted, 1);
+    EXPECT_LT(painted, all) << "cancelled before the last page";
+
+    // Short work shows no dialog and paints every page.
+    label.clear();
+    watch.start(0);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("再次.pdf")));
+    EXPECT_EQ(printGridWithProgress(grid, printer, nullptr, 60000), all);
+    watch.stop();
+    EXPECT_TRUE(label.isEmpty());
 }
