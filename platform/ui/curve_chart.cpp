@@ -19,6 +19,9 @@ CurveChart::CurveChart(QWidget *parent)
     c->legend()->setAlignment(Qt::AlignBottom);
     setChart(c);
     setRenderHint(QPainter::Antialiasing);
+    // Point labels above the plot area lie outside the series' own region: repaint the whole
+    // view, or a redraw leaves part of an old label (or background over a new one) on screen.
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     m_yAxis->setLabelFormat(QStringLiteral("%d"));
     // Small enough for 31 labels such as "17日" side by side across a window, and never cut short.
     QFont font = m_xAxis->labelsFont();
