@@ -182,10 +182,28 @@ void GridModel::compactTexts()
 {
     TextArena fresh;
     m_texts.beginCompaction(fresh);
-    forEachCell([&](Cell &c) {
-        if (c.kind == CellKind::Text)
-            c.text = fresh.keep(m_texts, c.text);
-    });
+    // Shared texts are shared by cells of one column: the last one of each column is kept
+    // once for all its cells.
+    struct Moved {
+        TextArena::Slot from, to;
+    };
+    std::vector<Moved> lastShared(static_cast<std::size_t>(m_cols));
+    for (int row = 0; row < m_rows; ++row) {
+        Cell *cells = rowCells(row);
+        for (int col = 0; col < m_cols; ++col) {
+            Cell &c = cells[col];
+            if (c.kind != CellKind::Text)
+                continue;
+            if (!c.text.isShared()) {
+                c.text = fresh.keep(m_texts, c.text);
+                continue;
+            }
+            Moved &last = lastShared[std::size_t(col)];
+            if (!last.from.isShared() || !last.from.sameText(c.text))
+                last = {c.text, fresh.keep(m_texts, c.text).shared()};
+            c.text = last.to;
+        }
+    }
     m_texts = std::move(fresh);
 }
 
@@ -202,7 +220,7 @@ void GridModel::setText(int row, int col, QStringView text)
     const TextArena::Slot old = c.kind == CellKind::Text ? c.text : TextArena::Slot{};
     c.text = m_texts.store(text, old);
     c.kind = CellKind::Text;
-    if (old.length != 0 && m_texts.wantsCompaction())
+    if (old.size() != 0 && m_texts.wantsCompaction())
         compactTexts();
     changed(Change::Cells);
 }
@@ -210,9 +228,9 @@ void GridModel::setText(int row, int col, QStringView text)
 GridModel::RowWriter GridModel::rowWriter(int row)
 {
     if (row < 0 || row >= m_rows)
-        return RowWriter(*this, nullptr, 0);
+        return RowWriter(*this, nullptr, nullptr, 0);
     changed(Change::Cells);
-    return RowWriter(*this, rowCells(row), m_cols);
+    return RowWriter(*this, rowCells(row), row > 0 ? rowCells(row - 1) : nullptr, m_cols);
 }
 
 void GridModel::RowWriter::setText(int col, QStringView text)
@@ -220,10 +238,22 @@ void GridModel::RowWriter::setText(int col, QStringView text)
     if (col < 0 || col >= m_cols)
         return;
     Cell &c = m_cells[col];
+    TextArena &texts = m_model.m_texts;
     const TextArena::Slot old = c.kind == CellKind::Text ? c.text : TextArena::Slot{};
-    c.text = m_model.m_texts.store(text, old);
+    // A text equal to the one above it in its column is kept once for both.
+    if (m_above && !text.isEmpty() && m_above[col].kind == CellKind::Text) {
+        Cell &above = m_above[col];
+        if (above.text.size() == quint32(text.size()) && texts.view(above.text) == text) {
+            texts.release(old);
+            above.text = above.text.shared();
+            c.text = above.text;
+            c.kind = CellKind::Text;
+            return;
+        }
+    }
+    c.text = texts.store(text, old);
     c.kind = CellKind::Text;
-    if (old.length != 0 && m_model.m_texts.wantsCompaction())
+    if (old.size() != 0 && texts.wantsCompaction())
         m_model.compactTexts();
 }
 

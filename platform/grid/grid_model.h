@@ -65,7 +65,8 @@ public:
     QStringView textView(int row, int col) const;
 
     // Writes the cells of one row in a fill: the row is looked up once and one change of cells
-    // is reported for it; each write does what setText() or setNumber() and setFormat() do.
+    // is reported for it; each write does what setText() or setNumber() and setFormat() do,
+    // except that a text equal to the one above it in its column is stored once for both.
     // Columns outside the grid are ignored; a row outside it writes nothing. Valid while the
     // grid keeps its rows and columns.
     class RowWriter {
@@ -76,11 +77,12 @@ public:
 
     private:
         friend class GridModel;
-        RowWriter(GridModel &model, Cell *cells, int cols)
-            : m_model(model), m_cells(cells), m_cols(cols)
+        RowWriter(GridModel &model, Cell *cells, Cell *above, int cols)
+            : m_model(model), m_cells(cells), m_above(above), m_cols(cols)
         {}
         GridModel &m_model;
         Cell *m_cells;
+        Cell *m_above; // the row above, whose equal texts are shared
         int m_cols;
     };
     RowWriter rowWriter(int row);

@@ -26,6 +26,8 @@ quint32 TextArena::allocate(quint32 length)
 
 TextArena::Slot TextArena::store(QStringView text, Slot old)
 {
+    if (old.isShared())
+        old = Slot{};
     const auto length = quint32(text.size());
     if (length == 0) {
         m_garbage += old.length;
@@ -54,11 +56,12 @@ void TextArena::beginCompaction(TextArena &fresh) const
 
 TextArena::Slot TextArena::keep(const TextArena &from, Slot slot)
 {
-    if (slot.length == 0)
+    const quint32 length = slot.size();
+    if (length == 0)
         return {};
-    const quint32 offset = allocate(slot.length);
-    std::copy_n(from.at(slot.offset), slot.length, at(offset));
-    return {offset, slot.length};
+    const quint32 offset = allocate(length);
+    std::copy_n(from.at(slot.offset), length, at(offset));
+    return {offset, length};
 }
 
 void TextArena::clear()

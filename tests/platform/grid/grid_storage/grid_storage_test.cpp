@@ -1,6 +1,7 @@
 #include "grid/grid_model.h"
 
 #include <QVariant>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace mireva;
@@ -175,4 +176,106 @@ TEST(GridStorage, RowWritesMatchSingleWrites)
         }
     }
     EXPECT_EQ(whole.text(2, 2), QStringLiteral("-1.50"));
+}
+
+namespace {
+
+// Texts that repeat down their column in runs, as the rows of one sale repeat theirs.
+QString runText(int row, int col)
+{
+    if (col == 2)
+        return QString(); // an empty text is never shared
+    if (col == 3)
+        return textOf(row, col); // never equal to the text above
+    return QStringLiteral("客户%1-%2").arg(row / (col + 2)).arg(col);
+}
+
+void expectSameTexts(const GridModel &model, const GridModel &plain)
+{
+    ASSERT_EQ(model.rowCount(), plain.rowCount());
+    ASSERT_EQ(model.columnCount(), plain.columnCount());
+    for (int row = 0; row < plain.rowCount(); ++row) {
+        for (int col = 0; col < plain.columnCount(); ++col) {
+            if (model.kind(row, col) != plain.kind(row, col) ||
+                model.text(row, col) != plain.text(row, col)) {
+                ADD_FAILURE() << "row " << row << " col " << col << ": "
+                              << qPrintable(model.text(row, col)) << " instead of "
+                              << qPrintable(plain.text(row, col));
+                return;
+            }
+        }
+    }
+}
+
+} // namespace
+
+// Texts a fill shares with the cell above stay each cell's own: written over, cut away, moved
+// up, regrown and rebuilt, every cell shows what plain single writes leave.
+TEST(GridStorage, SharedTextsStayEachCellsOwn)
+{
+    constexpr int kRunCols = 5;
+    GridModel shared, plain;
+    auto fillBoth = [&](int from, int to) {
+        for (int row = from; row < to; ++row) {
+            shared.setRowCount(row + 1);
+            plain.setRowCount(row + 1);
+            GridModel::RowWriter cells = shared.rowWriter(row);
+            for (int col = 0; col < kRunCols; ++col) {
+                cells.setText(col, runText(row, col));
+                plain.setText(row, col, runText(row, col));
+            }
+        }
+    };
+    const struct {
+        const char *step;
+        std::function<void(GridModel &)> edit;
+    } steps[] = {
+        {"fill", [](GridModel &) {}},
+        {"overwrite shorter, longer, as a number",
+         [](GridModel &m) {
+             for (int row = 1; row < kRows; row += 3) {
+                 m.setText(row, 0, QStringLiteral("短"));
+                 m.setText(row, 1, QStringLiteral("一段比原来长得多的新文字%1").arg(row));
+                 m.setNumber(row + 1, 4, row);
+             }
+         }},
+        {"remove rows",
+         [](GridModel &m) {
+             for (int row : {4000, 2048, 2047, 1, 0})
+                 m.removeRow(row);
+         }},
+        {"many overwrites, so the texts are rebuilt",
+         [](GridModel &m) {
+             for (int round = 0; round < 3; ++round) {
+                 for (int row = 0; row < m.rowCount(); row += 2)
+                     m.setText(row, 3,
+                               QStringLiteral("第%1轮的很长很长的文字%2").arg(round).arg(row));
+             }
+         }},
+        {"fewer and more columns",
+         [](GridModel &m) {
+             m.setColumnCount(2);
+             m.setColumnCount(kRunCols);
+         }},
+        {"cut and regrow", [](GridModel &m) { m.setRowCount(1000); }},
+    };
+    shared.setColumnCount(kRunCols);
+    plain.setColumnCount(kRunCols);
+    fillBoth(0, kRows);
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.step);
+        s.edit(shared);
+        s.edit(plain);
+        expectSameTexts(shared, plain);
+    }
+    // A refill over the rebuilt texts shares again, and writing over a shared cell leaves the
+    // cells it shared with alone.
+    fillBoth(1000, kRows);
+    expectSameTexts(shared, plain);
+    for (GridModel *m : {&shared, &plain}) {
+        GridModel::RowWriter cells = m->rowWriter(2001);
+        cells.setText(0, QStringLiteral("改"));
+        m->setText(2002, 1, QStringLiteral("也改"));
+    }
+    expectSameTexts(shared, plain);
 }
