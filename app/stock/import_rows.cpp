@@ -33,8 +33,7 @@ QString importCellText(const Grid &grid, int row, int col)
 
 StockEntryInput importedLot(const Grid &grid, int row)
 {
-    // Bounded first: a number beyond what a whole number holds has no whole part to cut to.
-    qint64 quantity = truncateToWhole(qBound(-1e15, grid.CellGetValueEx(row, kQuantity), 1e15));
+    qint64 quantity = truncateToWhole(grid.CellGetValueEx(row, kQuantity));
     if (quantity == 0)
         quantity = 1;
     StockEntryInput lot;

@@ -95,6 +95,12 @@ qint64 truncateToWhole(double value)
 {
     if (!std::isfinite(value))
         return 0;
+    // 2^63 is exact as a double; the largest qint64 is not, so compare against the power.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (value >= kLimit)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -kLimit)
+        return std::numeric_limits<qint64>::min();
     return static_cast<qint64>(std::trunc(value));
 }
 

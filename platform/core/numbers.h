@@ -24,7 +24,8 @@ bool numbersEqual(double a, double b);
 bool numberGreater(double a, double b);
 bool numberLess(double a, double b);
 
-// A fraction made whole by cutting toward zero: -2.7 -> -2.
+// A fraction made whole by cutting toward zero: -2.7 -> -2. Numbers beyond the qint64 range give
+// its nearest end; NaN and infinities give 0.
 qint64 truncateToWhole(double value);
 
 } // namespace mireva

@@ -116,7 +116,20 @@ TEST(TruncateToWhole, CutsTowardZero)
                  {-0.4, 0},
                  {5, 5},
                  {1e12 + 0.9, 1000000000000},
-                 {std::numeric_limits<double>::quiet_NaN(), 0}};
-    for (const auto &c : cases)
-        EXPECT_EQ(truncateToWhole(c.value), c.expected) << c.value;
+                 {std::numeric_limits<double>::quiet_NaN(), 0},
+                 {std::numeric_limits<double>::infinity(), 0},
+                 {-std::numeric_limits<double>::infinity(), 0},
+                 // The largest doubles inside the range are kept exactly.
+                 {9223372036854774784.0, 9223372036854774784},
+                 {-9223372036854775808.0, std::numeric_limits<qint64>::min()},
+                 // Beyond it, the nearest end of the range.
+                 {9223372036854775808.0, std::numeric_limits<qint64>::max()},
+                 {1e19, std::numeric_limits<qint64>::max()},
+                 {-1e19, std::numeric_limits<qint64>::min()},
+                 {1e300, std::numeric_limits<qint64>::max()},
+                 {-std::numeric_limits<double>::max(), std::numeric_limits<qint64>::min()}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(truncateToWhole(c.value), c.expected);
+    }
 }
