@@ -121,12 +121,13 @@ void QueryStockDetail(MainWindow &w)
     db::RowStream rows = streamLotsInStock(w.connection(), *key);
     startListRows(lots);
     QuantityColumns quantities(lots, 2);
+    LotRowData lot;
     while (rows.next()) {
         BusyCursor::stillBusy();
         const int row = addListRow(lots);
-        const LotRowData lot = lotFromRecord(rows);
+        lot = lotFromStream(rows, lot);
         GridModel::RowWriter cells = lots.model().rowWriter(row);
-        cells.setText(0, lotDateTextOf(rows));
+        cells.setText(0, lotDateViewOf(rows));
         cells.setText(1, lot.key.name ? QStringView(*lot.key.name) : QStringView());
         quantities.write(cells, lot.purchaseQuantity, lot.soldQuantity, lot.stockQuantity);
         cells.setText(5, lot.supplier);

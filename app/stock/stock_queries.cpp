@@ -144,11 +144,12 @@ db::RecordSet queryOldestLot(db::Connection &connection, const ProductRowKey &ke
     return run(connection, lotsStatement(key, " ORDER BY 进货日期, ID LIMIT 1"));
 }
 
-LotRowData lotFromRecord(const db::Record &record)
+namespace {
+
+// The numbers of the current record of a lot query.
+void readLotNumbers(const db::Record &record, LotRowData &lot)
 {
-    LotRowData lot;
     lot.id = qint64(record.number(kId));
-    lot.key = productKeyAt(record, kCode);
     lot.purchaseQuantity = record.number(kPurchaseQuantity);
     lot.purchasePrice = record.number(kPurchasePrice);
     lot.purchaseAmount = record.number(kPurchaseAmount);
@@ -157,10 +158,52 @@ LotRowData lotFromRecord(const db::Record &record)
     lot.saleAmount = record.number(kSaleAmount);
     lot.stockQuantity = record.number(kStockQuantity);
     lot.stockAmount = record.number(kStockAmount);
+}
+
+// The field's text; `like` itself when the two are equal and not empty, so that rows share it.
+QString textLike(const db::RowStream &rows, int column, const QString &like)
+{
+    const QStringView text = rows.textView(column);
+    return !text.isEmpty() && text == like ? like : text.toString();
+}
+
+std::optional<QString> keyFieldLike(const db::RowStream &rows, int column,
+                                    const std::optional<QString> &like)
+{
+    if (rows.isNull(column))
+        return std::nullopt;
+    return textLike(rows, column, like.value_or(QString()));
+}
+
+} // namespace
+
+LotRowData lotFromRecord(const db::Record &record)
+{
+    LotRowData lot;
+    readLotNumbers(record, lot);
+    lot.key = productKeyAt(record, kCode);
     lot.purchaseDate = QDate::fromString(lotDateTextOf(record), Qt::ISODate);
     lot.supplier = record.text(kSupplier);
     lot.remark = record.text(kRemark);
     return lot;
+}
+
+LotRowData lotFromStream(const db::RowStream &rows, const LotRowData &like)
+{
+    LotRowData lot;
+    readLotNumbers(rows, lot);
+    lot.key = {keyFieldLike(rows, kCode, like.key.code),
+               keyFieldLike(rows, kCategory, like.key.category),
+               keyFieldLike(rows, kName, like.key.name), keyFieldLike(rows, kUnit, like.key.unit)};
+    lot.purchaseDate = QDate::fromString(lotDateViewOf(rows), Qt::ISODate);
+    lot.supplier = textLike(rows, kSupplier, like.supplier);
+    lot.remark = textLike(rows, kRemark, like.remark);
+    return lot;
+}
+
+QStringView lotDateViewOf(const db::RowStream &rows)
+{
+    return listDateView(rows.textView(kPurchaseDate));
 }
 
 QString lotDateTextOf(const db::Record &record)

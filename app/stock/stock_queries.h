@@ -46,6 +46,8 @@ StockStatement lotsInStockStatement(const ProductRowKey &key);
 db::RecordSet queryOldestLot(db::Connection &connection, const ProductRowKey &key);
 // The current record of a lot query.
 LotRowData lotFromRecord(const db::Record &record);
+// The same from a stream, sharing the texts equal to those of `like` (the lot before it).
+LotRowData lotFromStream(const db::RowStream &rows, const LotRowData &like);
 
 // The products (编码, 类别, 名称, 单位) of one category, in pinyin order.
 db::RecordSet queryProductsOfCategory(db::Connection &connection, const QString &category);
@@ -56,6 +58,7 @@ db::RecordSet queryOldestLotByNameAndUnit(db::Connection &connection,
 
 // The date part of 进货日期 of the current record of a lot query.
 QString lotDateTextOf(const db::Record &record);
+QStringView lotDateViewOf(const db::RowStream &rows);
 
 // True when a sale refers to the lot.
 bool lotHasSales(db::Connection &connection, qint64 lotId);

@@ -6,6 +6,7 @@
 #include "qt_print.h"
 #include "startup/program_state.h"
 #include "stock/stock_list.h"
+#include "stock/stock_queries.h"
 #include "stock/stock_rows.h"
 #include "ui_main_window.h"
 
@@ -270,4 +271,40 @@ TEST_F(StockListTest, CategoryItemsOfTheNavigationBar)
     // Categories in pinyin order (耗 hao before 文 wen); the Null category is no item.
     EXPECT_EQ(items(0), cells({"所有商品", "耗材", "文具", "", "添加/进货"}));
     EXPECT_EQ(items(1), cells({"所有商品", "耗材", "文具"}));
+}
+
+// The lot rows carry what a record set of the same lots gives, field by field, for every kind
+// of product (Null fields, texts shared with the lot before).
+TEST_F(StockListTest, LotRowDataMatchesTheLotRecords)
+{
+    QueryStock(*w);
+    for (int p = 1; p + 1 < products().RowGetCount(); ++p) {
+        SCOPED_TRACE(p);
+        const auto key = productRowKey(products(), p);
+        ASSERT_TRUE(key);
+        products().CellSetFocus(p, 0);
+        QueryStockDetail(*w);
+        db::RecordSet records = queryLotsInStock(db, *key);
+        ASSERT_EQ(lots().RowGetCount(), records.recordCount() + 2);
+        for (int r = 1; r <= records.recordCount(); ++r) {
+            ASSERT_TRUE(records.seek(r - 1));
+            const LotRowData want = lotFromRecord(records);
+            const auto got = lotRowData(lots(), r);
+            ASSERT_TRUE(got) << r;
+            EXPECT_EQ(got->id, want.id);
+            EXPECT_EQ(got->key, want.key);
+            EXPECT_EQ(got->purchaseQuantity, want.purchaseQuantity);
+            EXPECT_EQ(got->purchasePrice, want.purchasePrice);
+            EXPECT_EQ(got->purchaseAmount, want.purchaseAmount);
+            EXPECT_EQ(got->salePrice, want.salePrice);
+            EXPECT_EQ(got->soldQuantity, want.soldQuantity);
+            EXPECT_EQ(got->saleAmount, want.saleAmount);
+            EXPECT_EQ(got->stockQuantity, want.stockQuantity);
+            EXPECT_EQ(got->stockAmount, want.stockAmount);
+            EXPECT_EQ(got->purchaseDate, want.purchaseDate);
+            EXPECT_EQ(got->supplier, want.supplier);
+            EXPECT_EQ(got->remark, want.remark);
+            EXPECT_EQ(lots().CellGetValue(r, 0), lotDateTextOf(records));
+        }
+    }
 }
