@@ -21,6 +21,8 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace mireva {
 
 namespace {
@@ -32,6 +34,16 @@ const QString kEditCaption = QStringLiteral("修改库存");
 QString fieldText(const std::optional<QString> &field)
 {
     return field.value_or(QString());
+}
+
+constexpr int kTypedCodeLength = 18;
+
+// A stored code longer than what may be typed (an imported one) is shown whole, so the lot
+// keeps its product.
+void setCodeText(QLineEdit *box, const QString &code)
+{
+    box->setMaxLength(std::max<int>(kTypedCodeLength, int(code.size())));
+    box->setText(code);
 }
 
 } // namespace
@@ -118,14 +130,14 @@ void StockEntryWindow::fillFromLists()
             ui.进货日期->setDate(lot->purchaseDate);
         // The lot's own fields, so an edit never gives it another product's.
         ui.类别->setEditText(fieldText(lot->key.category));
-        ui.编码->setText(fieldText(lot->key.code));
+        setCodeText(ui.编码, fieldText(lot->key.code));
         ui.单位->setEditText(fieldText(lot->key.unit));
         ui.名称->setEditText(fieldText(lot->key.name));
     } else {
         if (!product)
             return;
         ui.类别->setEditText(fieldText(product->key.category));
-        ui.编码->setText(fieldText(product->key.code));
+        setCodeText(ui.编码, fieldText(product->key.code));
         ui.单位->setEditText(fieldText(product->key.unit));
         const QString lotName = lot ? fieldText(lot->key.name) : QString();
         ui.名称->setEditText(lotName.isEmpty() ? fieldText(product->key.name) : lotName);
@@ -154,7 +166,7 @@ void StockEntryWindow::OpenProductPicker()
 void StockEntryWindow::fillPickedProduct(const PickedProduct &picked)
 {
     Ui::StockEntryWindow &ui = *m_ui;
-    ui.编码->setText(picked.code);
+    setCodeText(ui.编码, picked.code);
     ui.名称->setEditText(picked.name);
     ui.单位->setEditText(picked.unit);
     if (picked.lot) {

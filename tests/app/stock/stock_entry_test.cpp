@@ -263,6 +263,42 @@ TEST_F(StockEntryTest, TheHintShowsBothItsLinesWhole)
     EXPECT_LE(hint->geometry().bottom(), window->height());
 }
 
+// A code longer than the typing limit (an imported one) stays whole, so a purchase or an edit
+// never moves the lot to another product.
+TEST_F(StockEntryTest, ACodeLongerThanTheTypingLimitIsKeptWhole)
+{
+    const QString code = QStringLiteral("6901234567890123456789");
+    const qint64 id = addLot({.code = code,
+                              .category = QStringLiteral("导入"),
+                              .name = QStringLiteral("长码"),
+                              .unit = QStringLiteral("个"),
+                              .purchaseQuantity = 5,
+                              .purchasePrice = 1,
+                              .salePrice = 2,
+                              .soldQuantity = 0,
+                              .date = QStringLiteral("2012-01-01 00:00:00")});
+    QueryStock(*w);
+    for (const char *mode : {"修改", "添加"}) {
+        SCOPED_TRACE(mode);
+        dialogs.clear();
+        focusLot(code, 1);
+        auto window = openWindow(mode);
+        Ui::StockEntryWindow &ui = *window->ui();
+        EXPECT_EQ(ui.编码->text(), code);
+        ui.进货量->setText("6");
+        window->ConfirmStockEntry();
+        EXPECT_EQ(dialogs.messages().value(0).right(3), QStringLiteral("成功！"));
+    }
+    EXPECT_EQ(db.query("SELECT COUNT(*) FROM 库存 WHERE 编码 = ?", {code}).number(0), 2);
+    EXPECT_EQ(db.query("SELECT 进货量 FROM 库存 WHERE ID = ?", {id}).number(0), 6);
+
+    focusProduct("P01");
+    auto window = openWindow("添加");
+    window->ui()->编码->clear();
+    QTest::keyClicks(window->ui()->编码, code);
+    EXPECT_EQ(window->ui()->编码->text(), code.left(18)) << "typing keeps its limit";
+}
+
 TEST_F(StockEntryTest, TypedTextIsKeptWhenItBeginsARememberedValue)
 {
     // Remembered values that begin with the texts typed below.
