@@ -21,8 +21,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include <algorithm>
-
 namespace mireva {
 
 namespace {
@@ -36,14 +34,13 @@ QString fieldText(const std::optional<QString> &field)
     return field.value_or(QString());
 }
 
-constexpr int kTypedCodeLength = 18;
-
-// A stored code longer than what may be typed (an imported one) is shown whole, so the lot
-// keeps its product.
-void setCodeText(QLineEdit *box, const QString &code)
+// A stored text longer than what may be typed into its box (an imported code, price or
+// quantity) is shown whole, so saving the window never cuts it.
+void setStoredText(QLineEdit *box, const QString &text)
 {
-    box->setMaxLength(std::max<int>(kTypedCodeLength, int(code.size())));
-    box->setText(code);
+    if (text.size() > box->maxLength())
+        box->setMaxLength(int(text.size()));
+    box->setText(text);
 }
 
 } // namespace
@@ -123,28 +120,28 @@ void StockEntryWindow::fillFromLists()
             ui.进货价->setEnabled(false);
         m_lotId = lot->id;
         ui.ID->setText(QString::number(lot->id));
-        ui.进货量->setText(numberToText(lot->purchaseQuantity));
+        setStoredText(ui.进货量, numberToText(lot->purchaseQuantity));
         ui.备注->setText(lot->remark);
         ui.供货商->setEditText(lot->supplier);
         if (lot->purchaseDate.isValid())
             ui.进货日期->setDate(lot->purchaseDate);
         // The lot's own fields, so an edit never gives it another product's.
         ui.类别->setEditText(fieldText(lot->key.category));
-        setCodeText(ui.编码, fieldText(lot->key.code));
+        setStoredText(ui.编码, fieldText(lot->key.code));
         ui.单位->setEditText(fieldText(lot->key.unit));
         ui.名称->setEditText(fieldText(lot->key.name));
     } else {
         if (!product)
             return;
         ui.类别->setEditText(fieldText(product->key.category));
-        setCodeText(ui.编码, fieldText(product->key.code));
+        setStoredText(ui.编码, fieldText(product->key.code));
         ui.单位->setEditText(fieldText(product->key.unit));
         const QString lotName = lot ? fieldText(lot->key.name) : QString();
         ui.名称->setEditText(lotName.isEmpty() ? fieldText(product->key.name) : lotName);
     }
     if (lot) {
-        ui.进货价->setText(priceText(lot->purchasePrice));
-        ui.销售价->setText(priceText(lot->salePrice));
+        setStoredText(ui.进货价, priceText(lot->purchasePrice));
+        setStoredText(ui.销售价, priceText(lot->salePrice));
     }
     ui.进货量->setFocus();
     ui.进货量->selectAll();
@@ -166,13 +163,13 @@ void StockEntryWindow::OpenProductPicker()
 void StockEntryWindow::fillPickedProduct(const PickedProduct &picked)
 {
     Ui::StockEntryWindow &ui = *m_ui;
-    setCodeText(ui.编码, picked.code);
+    setStoredText(ui.编码, picked.code);
     ui.名称->setEditText(picked.name);
     ui.单位->setEditText(picked.unit);
     if (picked.lot) {
         ui.类别->setEditText(picked.lot->category);
-        ui.进货价->setText(picked.lot->purchasePrice);
-        ui.销售价->setText(picked.lot->salePrice);
+        setStoredText(ui.进货价, picked.lot->purchasePrice);
+        setStoredText(ui.销售价, picked.lot->salePrice);
         ui.供货商->setEditText(picked.lot->supplier);
     }
 }

@@ -263,18 +263,18 @@ TEST_F(StockEntryTest, TheHintShowsBothItsLinesWhole)
     EXPECT_LE(hint->geometry().bottom(), window->height());
 }
 
-// A code longer than the typing limit (an imported one) stays whole, so a purchase or an edit
-// never moves the lot to another product.
-TEST_F(StockEntryTest, ACodeLongerThanTheTypingLimitIsKeptWhole)
+// Stored texts longer than the typing limits (an imported lot) stay whole, so a purchase or an
+// edit never moves the lot to another product or changes its figures.
+TEST_F(StockEntryTest, StoredTextsLongerThanTheTypingLimitsAreKeptWhole)
 {
     const QString code = QStringLiteral("6901234567890123456789");
     const qint64 id = addLot({.code = code,
                               .category = QStringLiteral("导入"),
                               .name = QStringLiteral("长码"),
                               .unit = QStringLiteral("个"),
-                              .purchaseQuantity = 5,
-                              .purchasePrice = 1,
-                              .salePrice = 2,
+                              .purchaseQuantity = 123456789012,
+                              .purchasePrice = 12345678901.5,
+                              .salePrice = 23456789012.25,
                               .soldQuantity = 0,
                               .date = QStringLiteral("2012-01-01 00:00:00")});
     QueryStock(*w);
@@ -285,12 +285,22 @@ TEST_F(StockEntryTest, ACodeLongerThanTheTypingLimitIsKeptWhole)
         auto window = openWindow(mode);
         Ui::StockEntryWindow &ui = *window->ui();
         EXPECT_EQ(ui.编码->text(), code);
-        ui.进货量->setText("6");
+        EXPECT_EQ(ui.进货价->text(), QStringLiteral("12345678901.50"));
+        EXPECT_EQ(ui.销售价->text(), QStringLiteral("23456789012.25"));
+        if (QString::fromUtf8(mode) == QStringLiteral("修改"))
+            EXPECT_EQ(ui.进货量->text(), QStringLiteral("123456789012"));
+        else
+            ui.进货量->setText("6");
         window->ConfirmStockEntry();
         EXPECT_EQ(dialogs.messages().value(0).right(3), QStringLiteral("成功！"));
     }
-    EXPECT_EQ(db.query("SELECT COUNT(*) FROM 库存 WHERE 编码 = ?", {code}).number(0), 2);
-    EXPECT_EQ(db.query("SELECT 进货量 FROM 库存 WHERE ID = ?", {id}).number(0), 6);
+    db::RecordSet stored = db.query(
+        "SELECT COUNT(*), MIN(进货价), MAX(销售价), MAX(进货量) FROM 库存 WHERE 编码 = ?", {code});
+    EXPECT_EQ(stored.number(0), 2);
+    EXPECT_EQ(stored.number(1), 12345678901.5);
+    EXPECT_EQ(stored.number(2), 23456789012.25);
+    EXPECT_EQ(stored.number(3), 123456789012);
+    EXPECT_EQ(db.query("SELECT 库存量 FROM 库存 WHERE ID = ?", {id}).number(0), 123456789012);
 
     focusProduct("P01");
     auto window = openWindow("添加");
