@@ -2,8 +2,11 @@
 
 #include "grid_model.h"
 
+#include "core/numbers.h"
+
 #include <QDir>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryFile>
 #include <xlsxwriter.h>
 
@@ -74,6 +77,7 @@ public:
         : m_model(model), m_sheet(sheet), m_formats(book), m_looks(looks)
     {
         const int cols = model.columnCount();
+        m_lastInputs.assign(std::size_t(cols), Inputs{});
         m_sheetColumn.assign(std::size_t(cols), -1);
         int next = 0;
         for (int c = 0; c < cols; ++c) {
@@ -161,20 +165,60 @@ private:
         m_sheet->merged_range_count = quint16(std::min<std::size_t>(m_merges, 0xFFFF));
     }
 
+    // The cell's text as NUL-terminated UTF-8 in a buffer kept from cell to cell.
+    void utf8(QStringView text)
+    {
+        m_utf8.resize(m_encoder.requiredSpace(text.size()) + 1);
+        char *end = m_encoder.appendToBuffer(m_utf8.data(), text);
+        *end = '\0';
+    }
+
     lxw_format *format(int row, int col, bool merged)
     {
         if (!m_looks.enabled)
             return nullptr;
-        const CellStyle style = m_model.style(row, col);
+        // Neighbouring cells of a column mostly look alike: the last look of the column is
+        // kept and its format reused while the cell's style and number format stay the same.
+        Inputs in;
+        in.style = m_model.style(row, col);
+        in.fixed = row < m_model.fixedRows();
+        in.merged = merged;
+        in.number = m_model.kind(row, col) == GridModel::CellKind::Number;
+        if (in.number)
+            in.text = m_model.format(row, col);
+        Inputs &last = m_lastInputs[std::size_t(col)];
+        if (last.valid && last == in)
+            return last.format;
+        in.valid = true;
+        in.format = lookFormat(row, col, in);
+        last = in;
+        return in.format;
+    }
+
+    struct Inputs {
+        bool valid = false;
+        CellStyle style;
+        TextFormat text;
+        bool fixed = false;
+        bool merged = false;
+        bool number = false;
+        lxw_format *format = nullptr;
+        bool operator==(const Inputs &o) const
+        {
+            return style == o.style && text == o.text && fixed == o.fixed && merged == o.merged &&
+                   number == o.number;
+        }
+    };
+
+    lxw_format *lookFormat(int row, int col, const Inputs &in)
+    {
+        const CellStyle &style = in.style;
         Look look;
         const QFont *font = m_model.cellFont(row, col);
-        look.bold = row < m_model.fixedRows() || (font && font->bold());
-        if (m_model.kind(row, col) == GridModel::CellKind::Number) {
-            const TextFormat text = m_model.format(row, col);
-            if (text.dataType == TextFormat::DataType::Numeric) {
-                look.decimals = text.decimals;
-                look.minus = text.displayMinus;
-            }
+        look.bold = in.fixed || (font && font->bold());
+        if (in.number && in.text.dataType == TextFormat::DataType::Numeric) {
+            look.decimals = in.text.decimals;
+            look.minus = in.text.displayMinus;
         }
         if (style.textColor)
             look.color = qint64(*style.textColor & 0xFFFFFF);
@@ -185,7 +229,7 @@ private:
             look.align = LXW_ALIGN_RIGHT;
         else if (align & Qt::AlignLeft)
             look.align = LXW_ALIGN_LEFT;
-        look.vcenter = merged;
+        look.vcenter = in.merged;
         return m_formats.get(look);
     }
 
@@ -195,7 +239,8 @@ private:
         case GridModel::CellKind::Empty:
             return LXW_NO_ERROR;
         case GridModel::CellKind::Number:
-            if (m_model.displayText(row, col).isEmpty())
+            // A zero that the grid does not draw stays empty.
+            if (!m_model.drawNumberZero() && numbersEqual(m_model.number(row, col), 0))
                 return LXW_NO_ERROR;
             return worksheet_write_number(m_sheet, lxw_row_t(sheetRow), lxw_col_t(sheetCol),
                                           m_model.number(row, col), format(row, col, merged));
@@ -203,9 +248,9 @@ private:
             const QStringView text = m_model.textView(row, col);
             if (text.isEmpty())
                 return LXW_NO_ERROR;
-            m_utf8 = text.toUtf8();
+            utf8(text);
             return worksheet_write_string(m_sheet, lxw_row_t(sheetRow), lxw_col_t(sheetCol),
-                                          m_utf8.constData(), format(row, col, merged));
+                                          m_utf8.data(), format(row, col, merged));
         }
         }
         return LXW_NO_ERROR;
@@ -218,7 +263,9 @@ private:
     std::vector<int> m_sheetColumn; // grid column -> sheet column, -1 when hidden
     std::vector<int> m_shownColumns;
     std::size_t m_merges = 0;
-    QByteArray m_utf8;
+    std::vector<Inputs> m_lastInputs; // by grid column
+    QStringEncoder m_encoder{QStringEncoder::Utf8};
+    std::vector<char> m_utf8;
 };
 
 QString reasonOf(lxw_error error)
@@ -268,6 +315,7 @@ bool writeWorkbook(const GridModel &model, const QString &path, WorkbookLooks lo
     const lxw_error cells =
         sheet ? SheetWriter(model, book, sheet, looks).write() : LXW_ERROR_MEMORY_MALLOC_FAILED;
     const lxw_error closed = workbook_close(book);
+
     if (cells != LXW_NO_ERROR)
         return fail(reasonOf(cells));
     if (closed != LXW_NO_ERROR)
