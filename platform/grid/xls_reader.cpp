@@ -1,6 +1,7 @@
 #include "xls_reader.h"
 
 #include "core/date_text.h"
+#include "xls_formulas.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -128,6 +129,13 @@ SheetReadResult readXlsSheet(const QString &path, int sheetNumber, const Workboo
                 break;
             }
         }
+    }
+    if (!builder.failed()) {
+        QFile bytes(path);
+        if (!bytes.open(QIODevice::ReadOnly))
+            builder.fail(WorkbookError::Unreadable, bytes.errorString());
+        else
+            addXlsFormulaResults(bytes.readAll(), sheetNumber, builder);
     }
     return builder.finish();
 }

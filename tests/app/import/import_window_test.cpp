@@ -44,6 +44,12 @@ const QStringList kStored = {
     "P3|文具|尺子|把|5|0|0|0|0|0|5|0||戊|0",
 };
 
+// Formulas in the columns the import reads: numbers worked out, a price taken from another cell
+// and an error. (The office program stores no text result of a formula in .xls files.)
+const char kFormulaSheet[] =
+    "编码,类别,名称,单位,进货价,进货量,不导入,销售价,I,J,K,L,进货日期,供货商,备注\n"
+    "F1,文具,铅笔,=3*4,=2+0.5,=1+1.5,,=E2*2,,,,,2012-10-01,甲,=1/0\n";
+
 class ImportWindowTest : public StockTest {
 protected:
     static void SetUpTestSuite()
@@ -57,10 +63,17 @@ protected:
         ASSERT_TRUE(title.open(QIODevice::WriteOnly));
         title.write("编码,类别,名称\n");
         title.close();
-        for (const char *format : {"xlsx", "xls"}) {
-            QString why;
-            const QString out = convertWithOffice(csv.fileName(), QString::fromUtf8(format), &why);
-            ASSERT_FALSE(out.isEmpty()) << why.toStdString();
+        QFile formulas(s_dir->filePath(QStringLiteral("公式.csv")));
+        ASSERT_TRUE(formulas.open(QIODevice::WriteOnly));
+        formulas.write(kFormulaSheet);
+        formulas.close();
+        for (const QFile *source : {&csv, &formulas}) {
+            for (const char *format : {"xlsx", "xls"}) {
+                QString why;
+                const QString out =
+                    convertWithOffice(source->fileName(), QString::fromUtf8(format), &why);
+                ASSERT_FALSE(out.isEmpty()) << why.toStdString();
+            }
         }
         QString why;
         ASSERT_FALSE(convertWithOffice(title.fileName(), QStringLiteral("xlsx"), &why).isEmpty())
@@ -177,6 +190,20 @@ TEST_F(ImportWindowTest, OfficeWorkbooksBecomeLotsInOneImport)
         EXPECT_EQ(grid().RowGetCount(), 1);
         EXPECT_TRUE(categories().contains("新类"));
         EXPECT_GE(column(products(), 0).indexOf("P2"), 0) << "stock list refilled";
+    }
+}
+
+TEST_F(ImportWindowTest, FormulaCellsGiveTheResultsTheOfficeProgramStored)
+{
+    for (const char *name : {"公式.xlsx", "公式.xls"}) {
+        SCOPED_TRACE(name);
+        const qint64 before = lastId();
+        choose(fixture(name));
+        ASSERT_EQ(grid().RowGetCount(), 3);
+        QTest::mouseClick(window->ui()->按钮1, Qt::LeftButton);
+        EXPECT_EQ(storedLots(before),
+                  QStringList{"F1|文具|铅笔|12|2|2.5|5|5|0|0|2|5|2012-10-01 00:00:00|甲|#DIV/0!"});
+        dialogs.clear();
     }
 }
 
