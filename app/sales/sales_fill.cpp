@@ -83,8 +83,9 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
         totals.amount += amount;
         totals.profit += amounts[kSalesColProfit];
 
-        grid.RowSetData(row, QVariant::fromValue(SaleRowData{records.integer(kSalesColId),
-                                                             records.integer(kSalesColLotId)}));
+        grid.model().setRowData(row,
+                                QVariant::fromValue(SaleRowData{records.integer(kSalesColId),
+                                                                records.integer(kSalesColLotId)}));
 
         // Rows without a sales number are sales of their own, as returns and edits take them.
         const QStringView number = grid.model().textView(row, kSalesColNumber);

@@ -92,7 +92,7 @@ void QueryStock(MainWindow &w)
         quantities.write(cells, data.purchaseQuantity, data.soldQuantity, data.stockQuantity);
         if (!numberGreater(data.stockQuantity, 0))
             products.CellSetTextColor(row, 6, kRed);
-        products.RowSetData(row, QVariant::fromValue(data));
+        products.model().setRowData(row, QVariant::fromValue(data));
     }
     if (!rows.isValid()) { // a failed query shows no half list
         startListRows(products);
@@ -132,7 +132,7 @@ void QueryStockDetail(MainWindow &w)
         quantities.write(cells, lot.purchaseQuantity, lot.soldQuantity, lot.stockQuantity);
         cells.setText(5, lot.supplier);
         cells.setText(6, lot.remark);
-        lots.RowSetData(row, QVariant::fromValue(lot));
+        lots.model().setRowData(row, QVariant::fromValue(lot));
     }
     if (!rows.isValid()) {
         startListRows(lots);

@@ -6,6 +6,8 @@
 
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace mireva::db {
 
 namespace {
@@ -65,6 +67,17 @@ QStringView writeUtf8(std::vector<char16_t> &buffer, const char *bytes, int leng
     int i = length >= 3 && in[0] == 0xEF && in[1] == 0xBB && in[2] == 0xBF ? 3 : 0;
     int n = 0;
     while (i < length) {
+        if (length - i >= 8) { // eight ASCII bytes at once
+            quint64 word = 0;
+            std::memcpy(&word, in + i, 8);
+            if ((word & 0x8080808080808080u) == 0) {
+                for (int k = 0; k < 8; ++k)
+                    out[n + k] = char16_t(in[i + k]);
+                i += 8;
+                n += 8;
+                continue;
+            }
+        }
         if (in[i] < 0x80) {
             out[n++] = char16_t(in[i++]);
             continue;

@@ -432,6 +432,13 @@ void GridModel::setRowData(int row, const QVariant &data)
     makeRowData(row) = data;
 }
 
+void GridModel::setRowData(int row, QVariant &&data)
+{
+    if (row < 0 || row >= m_rows)
+        return;
+    makeRowData(row) = std::move(data);
+}
+
 void GridModel::setFixedRows(int rows)
 {
     m_fixedRows = std::max(0, rows);

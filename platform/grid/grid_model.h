@@ -114,6 +114,7 @@ public:
 
     QVariant rowData(int row) const;
     void setRowData(int row, const QVariant &data);
+    void setRowData(int row, QVariant &&data);
 
     int fixedRows() const { return std::min(m_fixedRows, m_rows); }
     int fixedColumns() const { return std::min(m_fixedCols, m_cols); }

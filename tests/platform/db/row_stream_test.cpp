@@ -69,24 +69,26 @@ TEST_F(DbTest, StreamFieldsMatchTheRecordSet)
 TEST_F(DbTest, StreamDecodesStoredBytesAsTheRecordSet)
 {
     const char *cases[] = {
-        "41",             // ASCII
-        "C2A9",           // two bytes
-        "E4B8AD41E69687", // Chinese around ASCII
-        "E0A080",         // the lowest three-byte character
-        "EFBFBD",         // the replacement character
-        "EFB790",         // a noncharacter
-        "EFBFBE",         // another one
-        "EFBBBF41",       // a byte-order mark first
-        "41EFBBBF",       // and one later
-        "F09F9880E4B8AD", // four bytes, then Chinese
-        "EDA080",         // an encoded surrogate
-        "C0AF",           // an overlong slash
-        "E080AF",         // an overlong three-byte form
-        "E4B8",           // cut short
-        "E4B841",         // cut short before ASCII
-        "80",             // a continuation byte alone
-        "FF41",           // a byte that never occurs
-        "C3",             // a lead byte at the end
+        "41",                                 // ASCII
+        "4142434445464748494A4BE4B8AD",       // more than eight ASCII bytes, then Chinese
+        "41424344454647C3A94142434445464748", // a two-byte character among eight bytes
+        "C2A9",                               // two bytes
+        "E4B8AD41E69687",                     // Chinese around ASCII
+        "E0A080",                             // the lowest three-byte character
+        "EFBFBD",                             // the replacement character
+        "EFB790",                             // a noncharacter
+        "EFBFBE",                             // another one
+        "EFBBBF41",                           // a byte-order mark first
+        "41EFBBBF",                           // and one later
+        "F09F9880E4B8AD",                     // four bytes, then Chinese
+        "EDA080",                             // an encoded surrogate
+        "C0AF",                               // an overlong slash
+        "E080AF",                             // an overlong three-byte form
+        "E4B8",                               // cut short
+        "E4B841",                             // cut short before ASCII
+        "80",                                 // a continuation byte alone
+        "FF41",                               // a byte that never occurs
+        "C3",                                 // a lead byte at the end
     };
     for (const char *hex : cases) {
         SCOPED_TRACE(hex);
