@@ -3,6 +3,7 @@
 #include "ui_sale_window.h"
 
 #include "core/numbers.h"
+#include "grid/cell_fit.h"
 #include "grid/grid.h"
 #include "main/main_window.h"
 #include "sales/sale_debt.h"
@@ -31,6 +32,25 @@ bool isEnter(QEvent *event)
 double numberOf(const QLineEdit *edit)
 {
     return textToNumber(edit->text());
+}
+
+// A figure in a narrow display-only box: a smaller font where the box is too narrow for it, and
+// "###" where even the smallest does not fit; never a text with digits cut off.
+void showFigure(QLineEdit *box, const QString &text)
+{
+    const int width = box->contentsRect().width() - 6;
+    QFont font = box->parentWidget()->font();
+    for (qreal size = font.pointSizeF(); size >= 6; size -= 0.5) {
+        font.setPointSizeF(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= width) {
+            box->setFont(font);
+            box->setText(text);
+            box->setCursorPosition(0);
+            return;
+        }
+    }
+    box->setFont(box->parentWidget()->font());
+    box->setText(fitCellText(text, true, width, box->fontMetrics()));
 }
 
 // Puts `text` into an emptied box with its text selected.
@@ -71,10 +91,12 @@ void SaleWindow::onCreated()
         close();
         return;
     }
-    m_ui->编辑框_库存数量->setText(numberToText(m_source.stockLimit));
+    m_stockLimit = m_source.stockLimit;
+    showFigure(m_ui->编辑框_库存数量, numberToText(m_stockLimit));
     m_ui->编辑框_建议零售价->setText(m_source.suggestedPrice);
     m_ui->编辑框_销售价->setText(m_source.suggestedPrice);
-    m_ui->编辑框_销售金额->setText(m_source.suggestedPrice);
+    m_amountText = m_source.suggestedPrice;
+    showFigure(m_ui->编辑框_销售金额, m_amountText);
     m_ui->销售日期->setDate(loginState().operationDate);
     m_ui->编辑框_销售价->setFocus();
     m_ui->编辑框_销售价->selectAll();
@@ -90,8 +112,8 @@ void SaleWindow::RecalcSaleAmount()
         refill(m_ui->编辑框_销售数量, QStringLiteral("1"));
     if (m_ui->编辑框_销售价->text().isEmpty())
         refill(m_ui->编辑框_销售价, QStringLiteral("0"));
-    m_ui->编辑框_销售金额->setText(
-        numberToText(numberOf(m_ui->编辑框_销售数量) * numberOf(m_ui->编辑框_销售价)));
+    m_amountText = numberToText(numberOf(m_ui->编辑框_销售数量) * numberOf(m_ui->编辑框_销售价));
+    showFigure(m_ui->编辑框_销售金额, m_amountText);
     m_recalculating = false;
 }
 
@@ -100,15 +122,15 @@ void SaleWindow::ClampDebt()
     if (m_clamping)
         return;
     m_clamping = true;
-    if (numberGreater(numberOf(m_ui->编辑框_欠款), numberOf(m_ui->编辑框_销售金额)))
-        m_ui->编辑框_欠款->setText(m_ui->编辑框_销售金额->text());
+    if (numberGreater(numberOf(m_ui->编辑框_欠款), textToNumber(m_amountText)))
+        m_ui->编辑框_欠款->setText(m_amountText);
     m_clamping = false;
 }
 
 void SaleWindow::ConfirmSale()
 {
     QLineEdit *quantityBox = m_ui->编辑框_销售数量;
-    if (numberGreater(numberOf(quantityBox), numberOf(m_ui->编辑框_库存数量))) {
+    if (numberGreater(numberOf(quantityBox), m_stockLimit)) {
         dialogs().message(this, QStringLiteral("销售数量不能大于库存数量!"));
         quantityBox->setFocus();
         return;
@@ -136,7 +158,8 @@ void SaleWindow::ConfirmSale()
     switch (recordSale(m_main.connection(), sale, &usedNumber, &storedStock)) {
     case SaleResult::NotEnoughStock:
         // Another program sold from these lots meanwhile: show the stock as it is now.
-        m_ui->编辑框_库存数量->setText(numberToText(storedStock));
+        m_stockLimit = storedStock;
+        showFigure(m_ui->编辑框_库存数量, numberToText(m_stockLimit));
         dialogs().message(this, QStringLiteral("销售数量不能大于库存数量!"));
         quantityBox->setFocus();
         return;

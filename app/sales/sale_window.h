@@ -50,6 +50,8 @@ private:
     std::unique_ptr<Ui::SaleWindow> m_ui;
     MainWindow &m_main;
     SaleSource m_source;
+    QString m_amountText;    // the sale's amount as its box would show it whole
+    double m_stockLimit = 0; // the stock its box shows
     bool m_recalculating = false;
     bool m_clamping = false;
 };

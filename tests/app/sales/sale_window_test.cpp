@@ -237,6 +237,43 @@ TEST_F(SaleWindowTest, TheMenuItemSellsFromTheListTheMenuWasOpenedOn)
     EXPECT_EQ(saleCount(), 0) << "closing the window sells nothing";
 }
 
+// The display-only boxes are narrow: a figure shows whole in a smaller font, or as "###", and
+// never with its leading digits cut off.
+TEST_F(SaleWindowTest, NarrowFigureBoxesNeverCutDigits)
+{
+    showProduct(product);
+    ASSERT_TRUE(sell(StartSaleFromProduct, [&](SaleWindow &w, Ui::SaleWindow &ui) {
+        QLineEdit *amount = ui.编辑框_销售金额;
+        const auto shownWhole = [&](const QString &text) {
+            return amount->text() == text && QFontMetrics(amount->font()).horizontalAdvance(text) <
+                                                 amount->contentsRect().width();
+        };
+        const struct {
+            const char *price, *quantity, *amount;
+        } cases[] = {{"20", "2", "40"}, {"999.99", "13", "12999.87"}, {"99999.99", "13", nullptr}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.price);
+            type(ui.编辑框_销售价, c.price);
+            type(ui.编辑框_销售数量, c.quantity);
+            if (c.amount)
+                EXPECT_TRUE(shownWhole(c.amount)) << amount->text().toStdString();
+            else
+                EXPECT_TRUE(shownWhole(QStringLiteral("1299999.87")) ||
+                            amount->text() == QStringLiteral("###"))
+                    << amount->text().toStdString();
+        }
+        // The amount owed is still kept to the whole amount.
+        type(ui.编辑框_欠款, "9999999");
+        EXPECT_EQ(ui.编辑框_欠款->text(), QStringLiteral("1299999.87"));
+        type(ui.编辑框_销售价, "99999999");
+        EXPECT_EQ(amount->text(), QStringLiteral("###"));
+        type(ui.编辑框_销售价, "5");
+        w.ConfirmSale();
+    }));
+    EXPECT_EQ(dialogs.messages(), QStringList{"销售成功！"});
+    EXPECT_EQ(saleCount(), 2);
+}
+
 TEST_F(SaleWindowTest, AmountBoxesFollowTheTyping)
 {
     showProduct(product);
