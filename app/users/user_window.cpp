@@ -126,25 +126,22 @@ QString UserWindow::pickedUser()
     return name;
 }
 
-namespace {
-
-// Tells the user why a change to the picked user did not happen; true when it did.
-bool reportChange(QWidget *window, UserChange change, const QString &failure)
+bool UserWindow::reportChange(UserChange change, const QString &failure)
 {
     switch (change) {
     case UserChange::Done:
         return true;
     case UserChange::NotFound:
-        dialogs().message(window, QStringLiteral("该用户不存在！"));
+        dialogs().message(this, QStringLiteral("该用户不存在！"));
+        // Another running copy removed the user: the list shows what is left.
+        LoadUserList();
         return false;
     case UserChange::Failed:
-        dialogs().message(window, failure);
+        dialogs().message(this, failure);
         return false;
     }
     return false;
 }
-
-} // namespace
 
 void UserWindow::SetUserGroup()
 {
@@ -156,7 +153,7 @@ void UserWindow::SetUserGroup()
         dialogs().message(this, QStringLiteral("请用户组！"));
         return;
     }
-    if (!reportChange(this, setUserGroup(m_connection, name, groupOfIndex(group)),
+    if (!reportChange(setUserGroup(m_connection, name, groupOfIndex(group)),
                       QStringLiteral("权限修改失败！")))
         return;
     dialogs().message(this, QStringLiteral("权限修改成功！"));
@@ -168,7 +165,7 @@ void UserWindow::DeleteUser()
     const QString name = pickedUser();
     if (name.isEmpty())
         return;
-    if (!reportChange(this, deleteUser(m_connection, name), QStringLiteral("用户删除失败！")))
+    if (!reportChange(deleteUser(m_connection, name), QStringLiteral("用户删除失败！")))
         return;
     dialogs().message(this, QStringLiteral("用户删除成功！"));
     m_ui->编辑框4->clear();
@@ -181,7 +178,7 @@ void UserWindow::ResetUserPassword()
     if (name.isEmpty())
         return;
     const QString password = settings().resetPassword;
-    if (!reportChange(this, setUserPassword(m_connection, name, password),
+    if (!reportChange(setUserPassword(m_connection, name, password),
                       QStringLiteral("密码重置失败！")))
         return;
     dialogs().message(this, QStringLiteral("密码已重置为‘") + password +

@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "ui/window_loading.h"
+#include "users/user_store.h"
 
 #include <memory>
 
@@ -42,6 +43,8 @@ protected:
 private:
     // The picked user, or "" after telling the user to pick one.
     QString pickedUser();
+    // Tells the user why a change to the picked user did not happen; true when it did.
+    bool reportChange(UserChange change, const QString &failure);
 
     std::unique_ptr<Ui::UserWindow> m_ui;
     db::Connection m_connection;

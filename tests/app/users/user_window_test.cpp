@@ -205,6 +205,26 @@ TEST_F(UserWindowTest, ChangesNeedAPickedUserAndActOnTheExactName)
     EXPECT_EQ(users().size(), 3);
 }
 
+TEST_F(UserWindowTest, AUserDeletedByAnotherCopyIsSaidGoneAndLeavesTheList)
+{
+    auto w = open();
+    Ui::UserWindow &ui = *w->ui();
+    QPushButton *const buttons[] = {ui.按钮5, ui.按钮6, ui.按钮8};
+    for (QPushButton *button : buttons) {
+        SCOPED_TRACE(button->text().toStdString());
+        addUser("王五", "w5", kOrdinary, "2012-04-01 08:00:00");
+        ui.按钮7->click(); // the list as it is now
+        pick(*w, "王五");
+        // The other running copy deletes the user meanwhile.
+        ASSERT_TRUE(db.execute("DELETE FROM 用户 WHERE 用户名 = '王五'"));
+        dialogs.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(dialogs.messages(), QStringList{"该用户不存在！"});
+        EXPECT_EQ(lines(ui.列表框1), (QStringList{"admin", "李四", "超级管理员"}));
+        EXPECT_EQ(ui.列表框2->count(), 3);
+    }
+}
+
 TEST_F(UserWindowTest, ARefusedDuplicateLeavesTheOtherUsersWithinReach)
 {
     auto w = open();
