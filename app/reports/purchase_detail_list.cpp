@@ -40,16 +40,17 @@ void fillPurchaseDetailRows(Grid &grid, db::RowStream &records)
         grid.ColumnSetCount(kPurchaseDetailColumnCount);
     grid.GridSetRedraw(false);
     startListRows(grid);
+    const quint8 amountIndex = grid.model().formatIndex(amountFormat());
     while (records.next()) {
         BusyCursor::stillBusy();
-        const int row = addListRow(grid);
+        GridModel::RowWriter cells = grid.model().rowWriter(addListRow(grid));
         for (int col = kPurchaseColCategory; col <= kPurchaseColUnit; ++col)
-            grid.CellSetValue(row, col, records.textView(col));
+            cells.setText(col, records.textView(col));
         for (int col = kPurchaseColPrice; col <= kPurchaseColStockAmount; ++col)
-            setAmountCell(grid, row, col, records.number(col));
-        grid.CellSetValue(row, kPurchaseColDate, listDateView(records.textView(kPurchaseColDate)));
-        grid.CellSetValue(row, kPurchaseColSupplier, records.textView(kPurchaseColSupplier));
-        grid.CellSetValue(row, kPurchaseColRemark, records.textView(kPurchaseColRemark));
+            cells.setNumber(col, records.number(col), amountIndex);
+        cells.setText(kPurchaseColDate, listDateView(records.textView(kPurchaseColDate)));
+        cells.setText(kPurchaseColSupplier, records.textView(kPurchaseColSupplier));
+        cells.setText(kPurchaseColRemark, records.textView(kPurchaseColRemark));
     }
     if (!records.isValid()) // a failed query shows no half list
         startListRows(grid);

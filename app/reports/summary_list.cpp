@@ -45,13 +45,14 @@ void fillSummaryRows(Grid &grid, db::RowStream &records)
         grid.ColumnSetCount(kSummaryColumnCount);
     grid.GridSetRedraw(false);
     startListRows(grid);
+    const quint8 amountIndex = grid.model().formatIndex(amountFormat());
     while (records.next()) {
         BusyCursor::stillBusy();
-        const int row = addListRow(grid);
+        GridModel::RowWriter cells = grid.model().rowWriter(addListRow(grid));
         for (int col = kSummaryColCategory; col <= kSummaryColUnit; ++col)
-            grid.CellSetValue(row, col, records.textView(col));
+            cells.setText(col, records.textView(col));
         for (int col = kSummaryColPurchased; col < kSummaryColumnCount; ++col)
-            setAmountCell(grid, row, col, records.number(col));
+            cells.setNumber(col, records.number(col), amountIndex);
     }
     if (!records.isValid()) // a failed query shows no half list
         startListRows(grid);
