@@ -31,6 +31,8 @@ UserWindow::UserWindow(QWidget *parent) : Window(parent), m_ui(std::make_unique<
     connect(m_ui->按钮6, &QPushButton::clicked, this, &UserWindow::DeleteUser);
     connect(m_ui->按钮8, &QPushButton::clicked, this, &UserWindow::ResetUserPassword);
     connect(m_ui->按钮7, &QPushButton::clicked, this, &UserWindow::LoadUserList);
+    // Typing starts in the user name, not on the page headers.
+    m_ui->编辑框5->setFocus();
 }
 
 UserWindow::~UserWindow() = default;

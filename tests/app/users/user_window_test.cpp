@@ -12,6 +12,7 @@
 #include "ui_user_window.h"
 #include "users/user_window.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -152,6 +153,21 @@ TEST_F(UserWindowTest, InputsHoldTenCharactersAndMaskPasswords)
     EXPECT_EQ(ui.编辑框5->echoMode(), QLineEdit::Normal);
     EXPECT_EQ(ui.编辑框6->echoMode(), QLineEdit::Password);
     EXPECT_EQ(ui.编辑框7->echoMode(), QLineEdit::Password);
+}
+
+TEST_F(UserWindowTest, TypingStartsInTheUserNameAndTabsThroughTheAddPage)
+{
+    auto w = open();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    Ui::UserWindow &ui = *w->ui();
+    EXPECT_EQ(QApplication::focusWidget(), ui.编辑框5);
+    QWidget *const chain[] = {ui.编辑框6, ui.编辑框7, ui.组合框_用户组1, ui.按钮3};
+    for (QWidget *next : chain) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
 }
 
 TEST_F(UserWindowTest, ChangesNeedAPickedUserAndActOnTheExactName)
