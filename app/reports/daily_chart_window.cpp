@@ -12,8 +12,9 @@ DailyChartWindow::DailyChartWindow(QWidget *parent, QDate today)
     : SalesChartWindow(parent, today), m_ui(std::make_unique<Ui::DailyChartWindow>())
 {
     m_ui->setupUi(this);
-    drawOnChange(*m_ui->列表框1); // DailyYearChanged
-    drawOnChange(*m_ui->列表框3); // DailyMonthChanged
+    keepPlotLeftOf(*m_ui->曲线图2, *m_ui->列表框1); // the month list stands as far left
+    drawOnChange(*m_ui->列表框1);                   // DailyYearChanged
+    drawOnChange(*m_ui->列表框3);                   // DailyMonthChanged
     connect(m_ui->查询2, &QPushButton::clicked, this, [this] { DrawDailyChart(); });
 }
 

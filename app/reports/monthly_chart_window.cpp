@@ -12,6 +12,7 @@ MonthlyChartWindow::MonthlyChartWindow(QWidget *parent, QDate today)
     : SalesChartWindow(parent, today), m_ui(std::make_unique<Ui::MonthlyChartWindow>())
 {
     m_ui->setupUi(this);
+    keepPlotLeftOf(*m_ui->曲线图1, *m_ui->列表框1);
     drawOnChange(*m_ui->列表框1); // MonthlyYearChanged
     connect(m_ui->查询1, &QPushButton::clicked, this, [this] { DrawMonthlyChart(); });
 }

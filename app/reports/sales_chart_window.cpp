@@ -2,9 +2,14 @@
 
 #include "reports/chart_lists.h"
 #include "startup/program_state.h"
+#include "ui/curve_chart.h"
+
+#include <QChart>
 
 #include <QListWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace mireva {
 
@@ -31,6 +36,15 @@ void SalesChartWindow::startChart(QListWidget &years)
 void SalesChartWindow::drawOnChange(QListWidget &list)
 {
     connect(&list, &QListWidget::currentRowChanged, this, [this] { drawChart(); });
+}
+
+void SalesChartWindow::keepPlotLeftOf(CurveChart &chart, const QWidget &list)
+{
+    constexpr int kGap = 8;
+    const int covered = chart.geometry().right() - list.geometry().left() + 1;
+    QMargins margins = chart.chart()->margins();
+    margins.setRight(std::max(margins.right(), covered + kGap));
+    chart.chart()->setMargins(margins);
 }
 
 } // namespace mireva

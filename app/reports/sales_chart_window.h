@@ -10,6 +10,8 @@ class QTimer;
 
 namespace mireva {
 
+class CurveChart;
+
 // What the two sales chart windows share: their own connection to the account set, the date that
 // decides the preselected year (and month), and the timer 时钟1 that draws the chart once, 300 ms
 // after the window was created.
@@ -28,6 +30,8 @@ protected:
     void startChart(QListWidget &years);
     // Redraws the chart whenever the list's current item changes.
     void drawOnChange(QListWidget &list);
+    // The lists stand over the chart's right side: its curves end left of `list` (a sibling).
+    static void keepPlotLeftOf(CurveChart &chart, const QWidget &list);
 
     db::Connection &connection() { return m_connection; }
     QDate today() const { return m_today; }

@@ -167,6 +167,33 @@ TEST_F(ChartWindow, MonthlyChartOfTheDemoSet)
     EXPECT_EQ(sum(chart, 0), drawn);
 }
 
+// The year and month lists stand over the chart's right side: the curves end left of them, so
+// no point (days 30 and 31, a high December) is hidden behind a list.
+TEST_F(ChartWindow, ListsHideNoPartOfThePlot)
+{
+    MonthlyChartWindow monthly(nullptr, QDate(2011, 7, 1));
+    DailyChartWindow daily(nullptr, QDate(2011, 12, 20));
+    create(monthly);
+    create(daily);
+    const struct {
+        const char *what;
+        QWidget *window;
+        const CurveChart *chart;
+        std::vector<QWidget *> lists;
+    } cases[] = {
+        {"monthly", &monthly, monthly.ui().曲线图1, {monthly.ui().列表框1}},
+        {"daily", &daily, daily.ui().曲线图2, {daily.ui().列表框1, daily.ui().列表框3}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRectF plot = c.chart->chart()->plotArea();
+        const int right = c.chart->mapTo(c.window, plot.topRight().toPoint()).x();
+        for (QWidget *list : c.lists)
+            EXPECT_LT(right, list->geometry().left());
+        EXPECT_GT(plot.width(), 600) << "room enough for 31 points";
+    }
+}
+
 TEST_F(ChartWindow, DailyChartOfTheDemoSet)
 {
     DailyChartWindow w(nullptr, QDate(2011, 4, 20));
