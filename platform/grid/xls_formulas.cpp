@@ -84,9 +84,11 @@ public:
         return true;
     }
 
-    // The stream of that name; nothing when there is none or its chain is damaged.
-    std::optional<QByteArray> stream(const QString &name) const
+    // The stream of that name; nothing when there is none, or (damaged set) when its chain is
+    // damaged.
+    std::optional<QByteArray> stream(const QString &name, bool &damaged) const
     {
+        damaged = false;
         for (qint64 at = 0; at + 128 <= m_directory.size(); at += 128) {
             const int nameBytes = u16(m_directory, at + 0x40);
             if (m_directory[at + 0x42] != 2 || nameBytes < 2 || nameBytes > 64)
@@ -97,8 +99,11 @@ public:
             if (entry.compare(name, Qt::CaseInsensitive) != 0)
                 continue;
             const quint32 size = u32(m_directory, at + 0x78);
-            return chain(size < m_miniCutoff ? m_miniTable : m_table, u32(m_directory, at + 0x74),
-                         size, size < m_miniCutoff);
+            std::optional<QByteArray> bytes =
+                chain(size < m_miniCutoff ? m_miniTable : m_table, u32(m_directory, at + 0x74),
+                      size, size < m_miniCutoff);
+            damaged = !bytes;
+            return bytes;
         }
         return std::nullopt;
     }
@@ -261,7 +266,12 @@ void addXlsFormulaResults(const QByteArray &file, int sheetNumber, SheetBuilder 
         builder.fail(WorkbookError::Unreadable, QStringLiteral("damaged compound document"));
         return;
     }
-    const std::optional<QByteArray> found = compound.stream(QStringLiteral("Workbook"));
+    bool damaged = false;
+    const std::optional<QByteArray> found = compound.stream(QStringLiteral("Workbook"), damaged);
+    if (damaged) {
+        builder.fail(WorkbookError::Unreadable, QStringLiteral("damaged Workbook stream"));
+        return;
+    }
     if (!found)
         return; // an older format, whose formulas stay unread
     const QByteArray &stream = *found;
