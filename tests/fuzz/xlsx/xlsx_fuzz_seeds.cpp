@@ -1,5 +1,6 @@
 // Writes the seeds of the .xlsx fuzz target into the folder given: whole workbooks and their
 // parts in the target's split form.
+#include "xls_parts.h"
 #include "xlsx_parts.h"
 
 #include <QDir>
@@ -59,6 +60,17 @@ int main(int argc, char **argv)
             return 1;
         }
         ++n;
+    }
+    const QByteArray stream = xlsWorkbookStream(
+        biffRecord(0x041E, le16(164) + chars(QStringLiteral("yyyy-mm-dd"), false)) + xf(0) +
+            xf(164),
+        formula(1, 0, 0, le64(2.5)) + formula(1, 1, 1, le64(41183)) + formula(1, 2, 0, special(0)) +
+            biffRecord(0x0207, chars(QStringLiteral("铅笔"), true)) +
+            formula(1, 3, 0, special(2, 7)));
+    if (!write(dir.filePath(QStringLiteral("xls-file")), QByteArray(1, '\xFE') + xlsFile(stream)) ||
+        !write(dir.filePath(QStringLiteral("xls-stream")), QByteArray(1, '\xFF') + stream)) {
+        std::fprintf(stderr, "cannot write the .xls seeds\n");
+        return 1;
     }
     return 0;
 }

@@ -16,42 +16,6 @@ using mireva::SheetReadResult;
 using mireva::WorkbookError;
 using mireva::WorkbookLimits;
 
-// A FORMULA record at (row, column) with cell format xf and the 8 bytes of its result.
-QByteArray formula(int row, int column, int xf, const QByteArray &result)
-{
-    QByteArray data = le16(quint16(row)) + le16(quint16(column)) + le16(quint16(xf)) + result;
-    data += le16(0) + QByteArray(4, '\0');           // flags, cache
-    data += le16(3) + QByteArray("\x1E\x01\x00", 3); // the formula itself: =1
-    return biffRecord(0x0006, data);
-}
-
-// The result bytes of a formula whose value is not a number: kind 0 text, 1 truth value,
-// 2 error, 3 empty text.
-QByteArray special(quint8 kind, quint8 value = 0)
-{
-    QByteArray bytes(8, '\0');
-    bytes[0] = char(kind);
-    bytes[2] = char(value);
-    bytes[6] = bytes[7] = '\xFF';
-    return bytes;
-}
-
-// An 8-bit (Latin-1) or 16-bit string of the STRING and FORMAT records.
-QByteArray chars(const QString &text, bool wide)
-{
-    QByteArray bytes = le16(quint16(text.size())) + QByteArray(1, wide ? '\x01' : '\0');
-    for (QChar c : text)
-        bytes += wide ? le16(c.unicode()) : QByteArray(1, char(c.unicode()));
-    return bytes;
-}
-
-QByteArray xf(quint16 format)
-{
-    QByteArray data = le16(0) + le16(format);
-    data.append(16, '\0');
-    return biffRecord(0x00E0, data);
-}
-
 // The globals every case shares: cell format 0 plain, 1 a custom date format, 2 a built-in time.
 QByteArray globals()
 {

@@ -105,3 +105,35 @@ QByteArray xlsFile(const QByteArray &workbookStream)
     stream.append(int(streamSectors * 512 - stream.size()), '\0');
     return header + table.left(512) + directory + stream;
 }
+
+QByteArray formula(int row, int column, int xf, const QByteArray &result)
+{
+    QByteArray data = le16(quint16(row)) + le16(quint16(column)) + le16(quint16(xf)) + result;
+    data += le16(0) + QByteArray(4, '\0');           // flags, cache
+    data += le16(3) + QByteArray("\x1E\x01\x00", 3); // the formula itself: =1
+    return biffRecord(0x0006, data);
+}
+
+QByteArray special(quint8 kind, quint8 value)
+{
+    QByteArray bytes(8, '\0');
+    bytes[0] = char(kind);
+    bytes[2] = char(value);
+    bytes[6] = bytes[7] = '\xFF';
+    return bytes;
+}
+
+QByteArray chars(const QString &text, bool wide)
+{
+    QByteArray bytes = le16(quint16(text.size())) + QByteArray(1, wide ? '\x01' : '\0');
+    for (QChar c : text)
+        bytes += wide ? le16(c.unicode()) : QByteArray(1, char(c.unicode()));
+    return bytes;
+}
+
+QByteArray xf(quint16 format)
+{
+    QByteArray data = le16(0) + le16(format);
+    data.append(16, '\0');
+    return biffRecord(0x00E0, data);
+}

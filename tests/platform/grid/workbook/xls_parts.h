@@ -20,3 +20,16 @@ QByteArray xlsWorkbookStream(const QByteArray &globalRecords, const QByteArray &
 
 // The compound document that holds that stream under the name "Workbook".
 QByteArray xlsFile(const QByteArray &workbookStream);
+
+// A FORMULA record at (row, column) with cell format xf and the 8 bytes of its result.
+QByteArray formula(int row, int column, int xf, const QByteArray &result);
+
+// The result bytes of a formula whose value is not a number: kind 0 text, 1 truth value,
+// 2 error, 3 empty text.
+QByteArray special(quint8 kind, quint8 value = 0);
+
+// An 8-bit (Latin-1) or 16-bit string of the STRING and FORMAT records.
+QByteArray chars(const QString &text, bool wide);
+
+// An XF record of that number format.
+QByteArray xf(quint16 format);
