@@ -20,9 +20,6 @@ namespace mireva {
 
 namespace {
 
-// The default colour every grid of the program gets at set-up.
-constexpr quint32 kGridMarkColor = 0xFF0000;
-
 // The captions, with the blanks before and after that widen their columns when the grid sizes
 // them.
 struct Caption {

@@ -12,6 +12,10 @@ class Grid;
 // Shared rules of the program's list grids: row 0 holds the captions, rows 1 to n the records
 // and the last row the totals.
 
+// The default colour (a Windows colour value) that every list grid gets when its window is set
+// up, as its selection-border colour.
+constexpr quint32 kGridMarkColor = 0xFF0000;
+
 // A fill starts over: the row count goes to 1 (captions only), then to records + 2.
 void resetListRows(Grid &grid, int records);
 

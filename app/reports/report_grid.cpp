@@ -8,13 +8,6 @@
 
 namespace mireva {
 
-namespace {
-
-// The colour every list grid of the program gets when its window is set up.
-constexpr quint32 kGridMarkColor = 0xFF0000;
-
-} // namespace
-
 void setUpReportGrid(Grid &grid, const QString &templateName, const QStringList &captions)
 {
     grid.GridOpenFile(templateName, QString());

@@ -2,6 +2,7 @@
 
 #include "accounts/account_set_check.h"
 #include "grid/grid.h"
+#include "lists/list_cells.h"
 #include "main/main_window.h"
 #include "main/tips.h"
 #include "sales/sales_page.h"
@@ -45,9 +46,6 @@ public:
 private:
     QPointer<MainWindow> m_window;
 };
-
-// The one colour that every list grid gets on creation.
-constexpr quint32 kGridMarkColor = 0xFF0000;
 
 // Writes the captions into row 0. A grid whose template could not be read still gets them.
 void writeCaptions(Grid &grid, std::initializer_list<const char16_t *> captions)

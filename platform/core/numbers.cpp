@@ -1,5 +1,8 @@
 #include "numbers.h"
 
+#include <QLocale>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -64,15 +67,27 @@ QString numberToText(double value, int decimals)
     decimals = qBound(0, decimals, 15);
     if (!std::isfinite(value))
         value = 0.0;
-    const double scale = std::pow(10.0, decimals);
-    double scaled = value * scale;
-    // Nudge values that sit a rounding error below a half, so 2.675 gives 2.68. The nudge is a
-    // few units of the last place, so it never moves a value that is really below the half.
-    scaled += std::copysign(4 * std::numeric_limits<double>::epsilon() * std::fabs(scaled), scaled);
-    const double rounded = std::round(scaled) / scale;
-    QString text = QString::number(rounded, 'f', decimals);
-    if (text.startsWith(u'-') && rounded == 0.0)
-        text.remove(0, 1);
+    // Rounds the shortest decimal text that reads back as the value, half away from zero, so
+    // 2.675 gives 2.68 and a large amount keeps exactly its own digits.
+    const QString shortest = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = shortest.indexOf(u'.');
+    const QString fraction = point < 0 ? QString() : shortest.mid(point + 1);
+    QString digits = (point < 0 ? shortest : shortest.left(point)) +
+                     fraction.left(decimals).leftJustified(decimals, u'0');
+    if (fraction.size() > decimals && fraction[decimals] >= u'5') {
+        qsizetype i = digits.size() - 1;
+        for (; i >= 0 && digits[i] == u'9'; --i)
+            digits[i] = u'0';
+        if (i < 0)
+            digits.prepend(u'1');
+        else
+            digits[i] = QChar(digits[i].unicode() + 1);
+    }
+    const bool zero =
+        std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c == u'0'; });
+    QString text = value < 0 && !zero ? QStringLiteral("-") : QString();
+    text += decimals > 0 ? digits.left(digits.size() - decimals) + u'.' + digits.right(decimals)
+                         : digits;
     return text;
 }
 
