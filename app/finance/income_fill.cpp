@@ -4,7 +4,7 @@
 #include "db/row_stream.h"
 #include "grid/grid.h"
 #include "lists/list_cells.h"
-#include "ui/busy_cursor.h"
+#include "lists/list_fill.h"
 
 #include <cmath>
 
@@ -22,10 +22,7 @@ double fillIncomeGrid(Grid &grid, db::RowStream &records)
     if (grid.ColumnGetCount() < kIncomeColumnCount)
         grid.ColumnSetCount(kIncomeColumnCount);
     grid.GridSetRedraw(false);
-    startListRows(grid);
-    while (records.next()) {
-        BusyCursor::stillBusy();
-        const int row = addListRow(grid);
+    fillListRows(grid, records, [&](int row) {
         grid.CellSetValue(row, kIncomeColId, records.textView(kIncomeColId));
         grid.CellSetValue(row, kIncomeColKind, records.textView(kIncomeColKind));
         grid.CellSetValue(row, kIncomeColItem, records.textView(kIncomeColItem));
@@ -38,10 +35,7 @@ double fillIncomeGrid(Grid &grid, db::RowStream &records)
             grid.CellSetTextColor(row, kIncomeColKind, kExpenseColour);
             grid.CellSetTextColor(row, kIncomeColAmount, kExpenseColour);
         }
-    }
-    if (!records.isValid()) // a failed query shows no half list
-        startListRows(grid);
-    finishListRows(grid);
+    });
 
     // The net sum of the listed amounts, in double.
     double total = 0;

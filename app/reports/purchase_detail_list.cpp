@@ -4,8 +4,8 @@
 #include "db/row_stream.h"
 #include "grid/grid.h"
 #include "lists/list_cells.h"
+#include "lists/list_fill.h"
 #include "reports/report_grid.h"
-#include "ui/busy_cursor.h"
 
 namespace mireva {
 
@@ -39,11 +39,9 @@ void fillPurchaseDetailRows(Grid &grid, db::RowStream &records)
     if (grid.ColumnGetCount() < kPurchaseDetailColumnCount)
         grid.ColumnSetCount(kPurchaseDetailColumnCount);
     grid.GridSetRedraw(false);
-    startListRows(grid);
     const quint8 amountIndex = grid.model().formatIndex(amountFormat());
-    while (records.next()) {
-        BusyCursor::stillBusy();
-        GridModel::RowWriter cells = grid.model().rowWriter(addListRow(grid));
+    fillListRows(grid, records, [&](int row) {
+        GridModel::RowWriter cells = grid.model().rowWriter(row);
         for (int col = kPurchaseColCategory; col <= kPurchaseColUnit; ++col)
             cells.setText(col, records.textView(col));
         for (int col = kPurchaseColPrice; col <= kPurchaseColStockAmount; ++col)
@@ -51,10 +49,7 @@ void fillPurchaseDetailRows(Grid &grid, db::RowStream &records)
         cells.setText(kPurchaseColDate, listDateView(records.textView(kPurchaseColDate)));
         cells.setText(kPurchaseColSupplier, records.textView(kPurchaseColSupplier));
         cells.setText(kPurchaseColRemark, records.textView(kPurchaseColRemark));
-    }
-    if (!records.isValid()) // a failed query shows no half list
-        startListRows(grid);
-    finishListRows(grid);
+    });
     grid.GridSetRedraw(true);
 }
 

@@ -5,8 +5,8 @@
 #include "db/row_stream.h"
 #include "grid/grid.h"
 #include "lists/list_cells.h"
+#include "lists/list_fill.h"
 #include "reports/report_grid.h"
-#include "ui/busy_cursor.h"
 
 namespace mireva {
 
@@ -44,19 +44,14 @@ void fillSummaryRows(Grid &grid, db::RowStream &records)
     if (grid.ColumnGetCount() < kSummaryColumnCount)
         grid.ColumnSetCount(kSummaryColumnCount);
     grid.GridSetRedraw(false);
-    startListRows(grid);
     const quint8 amountIndex = grid.model().formatIndex(amountFormat());
-    while (records.next()) {
-        BusyCursor::stillBusy();
-        GridModel::RowWriter cells = grid.model().rowWriter(addListRow(grid));
+    fillListRows(grid, records, [&](int row) {
+        GridModel::RowWriter cells = grid.model().rowWriter(row);
         for (int col = kSummaryColCategory; col <= kSummaryColUnit; ++col)
             cells.setText(col, records.textView(col));
         for (int col = kSummaryColPurchased; col < kSummaryColumnCount; ++col)
             cells.setNumber(col, records.number(col), amountIndex);
-    }
-    if (!records.isValid()) // a failed query shows no half list
-        startListRows(grid);
-    finishListRows(grid);
+    });
     grid.GridSetRedraw(true);
 }
 

@@ -4,11 +4,11 @@
 #include "db/row_stream.h"
 #include "grid/grid.h"
 #include "lists/list_cells.h"
+#include "lists/list_fill.h"
 #include "lists/record_row_data.h"
 #include "sales/sale_debt.h"
 #include "sales/sales_query.h"
 #include "stock/stock_queries.h"
-#include "ui/busy_cursor.h"
 
 #include <QVariant>
 
@@ -47,13 +47,9 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
         grid.ColumnSetCount(kSalesColumnCount);
     grid.GridSetRedraw(false);
     grid.GridClearSelection();
-    startListRows(grid);
-
     SalesTotals totals;
     const quint8 amountIndex = grid.model().formatIndex(amountFormat());
-    while (records.next()) {
-        BusyCursor::stillBusy();
-        const int row = addListRow(grid);
+    const bool complete = fillListRows(grid, records, [&](int row) {
         GridModel::RowWriter cells = grid.model().rowWriter(row);
         for (int col : kTextColumns)
             cells.setText(col, records.textView(col));
@@ -94,12 +90,9 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
             for (int col : kMergedColumns)
                 grid.GridMergeCells(row - 1, col, row, col);
         }
-    }
-    if (!records.isValid()) { // a failed query shows no half list
-        startListRows(grid);
+    });
+    if (!complete)
         totals = {};
-    }
-    finishListRows(grid);
 
     writeTotalsCaption(grid, kSalesColNumber);
     const int totalsRow = grid.RowGetCount() - 1;

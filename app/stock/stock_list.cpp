@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "grid/grid.h"
 #include "lists/list_cells.h"
+#include "lists/list_fill.h"
 #include "main/main_window.h"
 #include "main/nav_icons.h"
 #include "main/navigation.h"
@@ -74,11 +75,8 @@ void QueryStock(MainWindow &w)
     db::RowStream rows = queryProducts(w.connection(), w.ui->库存_编辑框_关键词->text(),
                                        w.ui->标签_库存_分类->text());
 
-    startListRows(products);
     QuantityColumns quantities(products, 4);
-    while (rows.next()) {
-        BusyCursor::stillBusy();
-        const int row = addListRow(products);
+    const bool complete = fillListRows(products, rows, [&](int row) {
         ProductRowData data;
         data.key = productKeyAt(rows, 0);
         data.purchaseQuantity = rows.number(kPurchased);
@@ -93,12 +91,9 @@ void QueryStock(MainWindow &w)
         if (!numberGreater(data.stockQuantity, 0))
             products.CellSetTextColor(row, 6, kRed);
         products.model().setRowData(row, QVariant::fromValue(data));
-    }
-    if (!rows.isValid()) { // a failed query shows no half list
-        startListRows(products);
+    });
+    if (!complete)
         quantities.clear();
-    }
-    finishListRows(products);
     quantities.writeTotals();
 
     lots.CellSetFocus(1, 1);
@@ -119,12 +114,9 @@ void QueryStockDetail(MainWindow &w)
 
     const BusyCursor busy;
     db::RowStream rows = streamLotsInStock(w.connection(), *key);
-    startListRows(lots);
     QuantityColumns quantities(lots, 2);
     LotRowData lot;
-    while (rows.next()) {
-        BusyCursor::stillBusy();
-        const int row = addListRow(lots);
+    const bool complete = fillListRows(lots, rows, [&](int row) {
         lot = lotFromStream(rows, lot);
         GridModel::RowWriter cells = lots.model().rowWriter(row);
         cells.setText(0, lotDateViewOf(rows));
@@ -133,12 +125,9 @@ void QueryStockDetail(MainWindow &w)
         cells.setText(5, lot.supplier);
         cells.setText(6, lot.remark);
         lots.model().setRowData(row, QVariant::fromValue(lot));
-    }
-    if (!rows.isValid()) {
-        startListRows(lots);
+    });
+    if (!complete)
         quantities.clear();
-    }
-    finishListRows(lots);
     quantities.writeTotals();
 
     lots.GridClearSelection();
