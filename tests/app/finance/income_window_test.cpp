@@ -10,6 +10,7 @@
 #include "main/window_openers.h"
 #include "startup/program_state.h"
 #include "temp_program_folder.h"
+#include "test_login.h"
 #include "ui/modal_driver.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_income_entry_window.h"
@@ -36,17 +37,11 @@ class IncomeTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetProgramState();
         const QString path = folder.filePath(QStringLiteral("店.mdb"));
-        ASSERT_TRUE(writeAccountSetFromTemplate(path));
+        ASSERT_TRUE(
+            test::logInOnNewAccountSet(path, QStringLiteral("超级管理员"), QDate(2012, 10, 15)));
         templates::writeTemplates(MIREVA_TEMPLATE_SOURCES, folder.path());
         ASSERT_TRUE(db.open(path));
-        LoginState &login = loginState();
-        login.loggedIn = 1;
-        login.userName = QStringLiteral("超级管理员");
-        login.userGroup = QStringLiteral("管理员");
-        login.accountSetPath = path;
-        login.operationDate = QDate(2012, 10, 15);
     }
 
     void TearDown() override

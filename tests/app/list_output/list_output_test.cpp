@@ -12,6 +12,7 @@
 #include "startup/program_state.h"
 #include "stock/stock_list.h"
 #include "temp_program_folder.h"
+#include "test_login.h"
 #include "ui/modal_driver.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_main_window.h"
@@ -66,16 +67,9 @@ class ListOutputTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetProgramState();
         templates::writeTemplates(QStringLiteral(MIREVA_TEMPLATE_SOURCE_DIR), folder.path());
         const QString path = folder.filePath(QStringLiteral("店.mdb"));
-        ASSERT_TRUE(writeAccountSetFromTemplate(path));
-        LoginState &login = loginState();
-        login.userName = QStringLiteral("张三");
-        login.userGroup = QStringLiteral("管理员");
-        login.operationDate = QDate(2012, 10, 15);
-        login.accountSetPath = path;
-        login.loggedIn = 1;
+        ASSERT_TRUE(test::logInOnNewAccountSet(path, QStringLiteral("张三"), QDate(2012, 10, 15)));
         scoped = std::make_unique<ScopedDialogs>(dialogs);
         w = std::make_unique<MainWindow>();
         ASSERT_TRUE(w->connection().open(path));

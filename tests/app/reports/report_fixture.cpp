@@ -2,21 +2,16 @@
 
 #include "accounts/account_set_files.h"
 #include "startup/program_state.h"
+#include "test_login.h"
 
 using namespace mireva;
 
 void ReportTest::SetUp()
 {
-    resetProgramState();
     accountSet = folder.filePath(QStringLiteral("店.mdb"));
-    ASSERT_TRUE(writeAccountSetFromTemplate(accountSet));
+    ASSERT_TRUE(
+        test::logInOnNewAccountSet(accountSet, QStringLiteral("超级管理员"), QDate(2012, 3, 15)));
     ASSERT_TRUE(db.open(accountSet));
-    loginState().loggedIn = 1;
-    loginState().userName = QStringLiteral("超级管理员");
-    loginState().userGroup = QStringLiteral("管理员");
-    loginState().accountSetPath = accountSet;
-    loginState().accountSetName = QStringLiteral("店.mdb");
-    loginState().operationDate = QDate(2012, 3, 15);
     scoped = std::make_unique<ScopedDialogs>(dialogs);
 }
 

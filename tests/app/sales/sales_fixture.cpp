@@ -4,6 +4,7 @@
 #include "grid/grid.h"
 #include "lists/list_cells.h"
 #include "startup/program_state.h"
+#include "test_login.h"
 #include "ui/modal_driver.h"
 #include "ui_main_window.h"
 
@@ -13,15 +14,8 @@ namespace mireva::test {
 
 void SalesFixture::SetUp()
 {
-    resetProgramState();
     const QString path = folder.filePath(QStringLiteral("测试.mdb"));
-    ASSERT_TRUE(writeAccountSetFromTemplate(path));
-    LoginState &login = loginState();
-    login.userName = QStringLiteral("张三");
-    login.userGroup = QStringLiteral("管理员");
-    login.operationDate = QDate(2012, 10, 15);
-    login.accountSetPath = path;
-    login.loggedIn = 1;
+    ASSERT_TRUE(logInOnNewAccountSet(path, QStringLiteral("张三"), QDate(2012, 10, 15)));
     m_scoped = std::make_unique<ScopedDialogs>(dialogs);
     m_main = std::make_unique<MainWindow>();
     ASSERT_TRUE(m_main->connection().open(path));

@@ -3,21 +3,16 @@
 #include "accounts/account_set_files.h"
 #include "grid/grid.h"
 #include "startup/program_state.h"
+#include "test_login.h"
 #include "ui_main_window.h"
 
 using namespace mireva;
 
 void StockTest::SetUp()
 {
-    resetProgramState();
     accountSet = folder.filePath(QStringLiteral("店.mdb"));
-    ASSERT_TRUE(writeAccountSetFromTemplate(accountSet));
+    ASSERT_TRUE(test::logInOnNewAccountSet(accountSet));
     ASSERT_TRUE(db.open(accountSet));
-    loginState().loggedIn = 1;
-    loginState().userName = QStringLiteral("超级管理员");
-    loginState().userGroup = QStringLiteral("管理员");
-    loginState().accountSetPath = accountSet;
-    loginState().accountSetName = QStringLiteral("店.mdb");
     scoped = std::make_unique<ScopedDialogs>(dialogs);
     w = std::make_unique<MainWindow>();
     ASSERT_TRUE(w->connection().open(accountSet));
