@@ -5,12 +5,9 @@
 #include "grid/grid.h"
 #include "lists/list_cells.h"
 #include "lists/list_fill.h"
-#include "lists/record_row_data.h"
 #include "sales/sale_debt.h"
 #include "sales/sales_query.h"
 #include "stock/stock_queries.h"
-
-#include <QVariant>
 
 #include <cmath>
 
@@ -79,14 +76,10 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
         totals.amount += amount;
         totals.profit += amounts[kSalesColProfit];
 
-        grid.model().setRowData(row,
-                                QVariant::fromValue(SaleRowData{records.integer(kSalesColId),
-                                                                records.integer(kSalesColLotId)}));
-
         // Rows without a sales number are sales of their own, as returns and edits take them.
-        const QStringView number = grid.model().textView(row, kSalesColNumber);
+        const CellText number = grid.model().textView(row, kSalesColNumber);
         if (row > 1 && !number.isEmpty() &&
-            number == grid.model().textView(row - 1, kSalesColNumber)) {
+            number.view() == grid.model().textView(row - 1, kSalesColNumber).view()) {
             for (int col : kMergedColumns)
                 grid.GridMergeCells(row - 1, col, row, col);
         }
@@ -109,7 +102,14 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
 
 std::optional<SaleRowData> saleRowData(const Grid &grid, int row)
 {
-    return recordRowData<SaleRowData>(grid, row);
+    // The row's IDs are its hidden ID cells, which the grid never lets the user change.
+    if (!isRecordRow(grid, row))
+        return std::nullopt;
+    bool ok = false;
+    const qint64 id = grid.model().textView(row, kSalesColId).view().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return SaleRowData{id, grid.model().textView(row, kSalesColLotId).view().toLongLong()};
 }
 
 } // namespace mireva

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMetaType>
 #include <QtGlobal>
 
 #include <optional>
@@ -13,7 +12,7 @@ namespace db {
 class RowStream;
 }
 
-// What each sale row of 表格_销售明细 carries beside its cells.
+// The IDs of a sale row of 表格_销售明细.
 struct SaleRowData {
     qint64 id = 0;    // 销售明细.ID
     qint64 lotId = 0; // 库存ID
@@ -37,5 +36,3 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records);
 std::optional<SaleRowData> saleRowData(const Grid &grid, int row);
 
 } // namespace mireva
-
-Q_DECLARE_METATYPE(mireva::SaleRowData)

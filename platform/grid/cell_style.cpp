@@ -18,6 +18,25 @@ void StyleTable::clear()
     m_fonts.assign(1, QFont());
     m_formats.assign(1, TextFormat{});
     m_lastFormat = 0;
+    m_looks.assign(1, Look{0, 0});
+    m_lookIndex.clear();
+    m_lookIndex.emplace(0u, quint16(0));
+}
+
+quint16 StyleTable::internLook(quint8 format, quint16 style)
+{
+    const quint32 key = quint32(format) << 16 | style;
+    const auto found = m_lookIndex.find(key);
+    if (found != m_lookIndex.end())
+        return found->second;
+    if (m_looks.size() >= kMaxLooks) {
+        qWarning("grid: too many distinct cell looks; the cell keeps the plain style");
+        return style == 0 ? 0 : internLook(format, 0);
+    }
+    const auto index = quint16(m_looks.size());
+    m_looks.push_back(Look{style, format});
+    m_lookIndex.emplace(key, index);
+    return index;
 }
 
 std::size_t StyleTable::StyleHash::operator()(const CellStyle &s) const

@@ -48,6 +48,15 @@ public:
     const TextFormat &format(quint8 index) const { return m_formats[index]; }
     quint8 internFormat(const TextFormat &format);
 
+    // A look is a format and a style together, so that a cell keeps one index of 14 bits for
+    // both. Look 0 is the general format with the plain style.
+    static constexpr std::size_t kMaxLooks = 1u << 14;
+    quint8 lookFormat(quint16 look) const { return m_looks[look].format; }
+    quint16 lookStyle(quint16 look) const { return m_looks[look].style; }
+    // The index of the look, added when new; when the table is full, the look of the same format
+    // with the plain style, else 0.
+    quint16 internLook(quint8 format, quint16 style);
+
     void clear();
 
 private:
@@ -59,6 +68,12 @@ private:
     std::unordered_map<CellStyle, quint16, StyleHash> m_styleIndex;
     std::vector<QFont> m_fonts;
     std::vector<TextFormat> m_formats;
+    struct Look {
+        quint16 style;
+        quint8 format;
+    };
+    std::vector<Look> m_looks;
+    std::unordered_map<quint32, quint16> m_lookIndex;
     // The last format looked up: fills give the same one to cell after cell.
     quint8 m_lastFormat = 0;
 };

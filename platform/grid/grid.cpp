@@ -126,7 +126,8 @@ void Grid::GridAutoSizeCols()
                 continue;
             const QFont *own = m_model.cellFont(r, c);
             const QFontMetrics metrics = own ? QFontMetrics(*own) : plain;
-            const QStringView view = m_model.textView(r, c);
+            const CellText stored = m_model.textView(r, c);
+            const QStringView view = stored.view();
             const QString text = view.isEmpty() ? m_model.displayText(r, c)
                                                 : QString::fromRawData(view.data(), view.size());
             if (!text.isEmpty())

@@ -2,7 +2,10 @@
 
 #include "core/numbers.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <unordered_map>
 
 namespace mireva {
 
@@ -15,7 +18,7 @@ void GridModel::setChangeListener(std::function<void(Change)> listener)
 
 int GridModel::chunkShiftFor(int cols)
 {
-    const std::size_t rowBytes = sizeof(Cell) * std::size_t(std::max(cols, 1));
+    const std::size_t rowBytes = kCellBytes * std::size_t(std::max(cols, 1));
     int shift = 0;
     while (shift < 12 && (rowBytes << (shift + 1)) <= kChunkBytes)
         ++shift;
@@ -24,7 +27,8 @@ int GridModel::chunkShiftFor(int cols)
 
 GridModel::Chunk GridModel::newChunk(int cols) const
 {
-    return {std::make_unique<Cell[]>(std::size_t(chunkRows()) * std::size_t(cols)), nullptr};
+    const std::size_t cells = std::size_t(chunkRows()) * std::size_t(cols);
+    return {std::make_unique<Value[]>(cells), std::make_unique<quint16[]>(cells), nullptr, nullptr};
 }
 
 QVariant *GridModel::rowDataOf(int row)
@@ -43,10 +47,11 @@ QVariant &GridModel::makeRowData(int row)
 
 void GridModel::emptyRow(int row)
 {
-    Cell *cells = rowCells(row);
+    const RowRef cells = rowRef(row);
     for (int col = 0; col < m_cols; ++col) {
-        dropText(cells[col]);
-        cells[col] = Cell{};
+        dropText(cells.values[col], cells.attrs[col]);
+        cells.values[col] = Value();
+        cells.attrs[col] = 0;
     }
     if (QVariant *data = rowDataOf(row))
         *data = QVariant();
@@ -92,13 +97,15 @@ void GridModel::setColumnCount(int cols)
     for (int row = 0; row < m_rows; ++row) {
         if (moved.chunkOf(row) == moved.m_chunks.size())
             moved.m_chunks.push_back(moved.newChunk(cols));
-        Cell *from = rowCells(row);
-        Cell *to = moved.rowCells(row);
+        const RowRef from = rowRef(row);
+        const RowRef to = moved.rowRef(row);
         for (int c = 0; c < m_cols; ++c) {
-            if (c < kept)
-                to[c] = from[c];
-            else
-                dropText(from[c]);
+            if (c < kept) {
+                to.values[c] = from.values[c];
+                to.attrs[c] = from.attrs[c];
+            } else {
+                dropText(from.values[c], from.attrs[c]);
+            }
         }
         if (QVariant *data = rowDataOf(row); data && !data->isNull())
             moved.makeRowData(row) = std::move(*data);
@@ -107,6 +114,7 @@ void GridModel::setColumnCount(int cols)
     m_chunkShift = moved.m_chunkShift;
     m_cols = cols;
     m_widths.setCount(cols);
+    relistGroups(); // the rows' group lists stayed with the old chunks
     afterCut();
 }
 
@@ -125,27 +133,38 @@ void GridModel::removeRow(int row)
     emptyRow(row);
     // The rows below move up one; the emptied row ends up last and leaves.
     for (int r = row; r + 1 < m_rows; ++r) {
-        std::copy_n(rowCells(r + 1), m_cols, rowCells(r));
+        const RowRef from = rowRef(r + 1);
+        const RowRef to = rowRef(r);
+        std::copy_n(from.values, m_cols, to.values);
+        std::copy_n(from.attrs, m_cols, to.attrs);
         QVariant *below = rowDataOf(r + 1);
         if (below && !below->isNull())
             makeRowData(r) = std::exchange(*below, QVariant());
         else if (QVariant *data = rowDataOf(r))
             *data = QVariant();
     }
-    std::fill_n(rowCells(m_rows - 1), m_cols, Cell{});
+    const RowRef last = rowRef(m_rows - 1);
+    std::fill_n(last.values, m_cols, Value());
+    std::fill_n(last.attrs, m_cols, quint16(0));
     --m_rows;
     m_chunks.resize((std::size_t(m_rows) + std::size_t(chunkRows()) - 1) >> m_chunkShift);
     m_heights.remove(row);
-    for (quint32 id = 1; id < m_blocks.size(); ++id) {
-        Block &b = m_blocks[id];
-        if (!b.live() || b.bottom < row)
+    // Blocks below move up; a block over the row loses it, and one-cell blocks dissolve.
+    for (MergeGroup &g : m_groups) {
+        if (!g.live() || g.bottom < row)
             continue;
-        if (b.top > row)
-            --b.top;
-        --b.bottom;
-        if (!b.live() || (b.top == b.bottom && b.left == b.right))
-            unmerge(id);
+        if (g.top > row)
+            --g.top;
+        --g.bottom;
+        if (g.top == g.bottom) {
+            g.columns = 0;
+            if (g.spans)
+                std::erase_if(*g.spans, [](const Span &s) { return s.left == s.right; });
+        }
+        if (!g.live() || g.empty())
+            g = MergeGroup{};
     }
+    relistGroups();
     if (m_texts.wantsCompaction())
         compactTexts();
     changed(Change::Layout);
@@ -161,65 +180,79 @@ void GridModel::clear()
     m_chunks.clear();
     m_chunkShift = chunkShiftFor(0);
     m_texts.clear();
+    m_columnTexts.clear();
     m_styles.clear();
     m_lastStyleFrom = 0;
     m_lastStyleEdit = CellStyle{};
     m_lastStyleTo = 0;
-    m_blocks.assign(1, Block{});
-    m_freeBlocks.clear();
+    m_lastFormatFrom = 0;
+    m_lastFormat = 0;
+    m_lastFormatTo = 0;
+    m_groups.clear();
+    m_groups.emplace_back();
+    m_freeGroups.clear();
+    m_groupLists.clear();
+    m_freeGroupLists.clear();
     m_heights = AxisSizes(m_heights.defaultSize());
     m_widths = AxisSizes(m_widths.defaultSize());
     changed(Change::Layout);
 }
 
-void GridModel::dropText(Cell &c)
+void GridModel::dropText(const Value &v, quint16 attr)
 {
-    if (c.kind == CellKind::Text)
-        m_texts.release(c.text);
+    if (kindOf(attr) == CellKind::Text)
+        m_texts.release(v.text);
 }
 
 void GridModel::compactTexts()
 {
     TextArena fresh;
     m_texts.beginCompaction(fresh);
-    // Shared texts are shared by cells of one column: the last one of each column is kept
-    // once for all its cells.
+    // A shared text is kept once for all its cells: mostly the cells below it in its column,
+    // else any cell that a fill gave the same slot.
     struct Moved {
         TextArena::Slot from, to;
     };
     std::vector<Moved> lastShared(static_cast<std::size_t>(m_cols));
+    std::unordered_map<quint32, TextArena::Slot> sharedMoves;
     for (int row = 0; row < m_rows; ++row) {
-        Cell *cells = rowCells(row);
+        const RowRef cells = rowRef(row);
         for (int col = 0; col < m_cols; ++col) {
-            Cell &c = cells[col];
-            if (c.kind != CellKind::Text)
+            if (kindOf(cells.attrs[col]) != CellKind::Text)
                 continue;
-            if (!c.text.isShared()) {
-                c.text = fresh.keep(m_texts, c.text);
+            TextArena::Slot &text = cells.values[col].text;
+            if (!text.isShared()) {
+                text = fresh.keep(m_texts, text);
                 continue;
             }
             Moved &last = lastShared[std::size_t(col)];
-            if (!last.from.isShared() || !last.from.sameText(c.text))
-                last = {c.text, fresh.keep(m_texts, c.text).shared()};
-            c.text = last.to;
+            if (!last.from.isShared() || !last.from.sameText(text)) {
+                const auto [moved, isNew] = sharedMoves.try_emplace(text.offset);
+                if (isNew || moved->second.size() != text.size())
+                    moved->second = fresh.keep(m_texts, text).shared();
+                last = {text, moved->second};
+            }
+            text = last.to;
         }
     }
     m_texts = std::move(fresh);
+    m_columnTexts.clear();
 }
 
 GridModel::CellKind GridModel::kind(int row, int col) const
 {
-    return contains(row, col) ? cell(row, col).kind : CellKind::Empty;
+    return contains(row, col) ? kindAt(row, col) : CellKind::Empty;
 }
 
 void GridModel::setText(int row, int col, QStringView text)
 {
     if (!contains(row, col))
         return;
-    Cell &c = cell(row, col);
-    const TextArena::Slot old = c.kind == CellKind::Text ? c.text : TextArena::Slot{};
-    c.text = m_texts.store(text, old);
-    c.kind = CellKind::Text;
+    Value &v = value(row, col);
+    quint16 &a = attr(row, col);
+    const TextArena::Slot old = kindOf(a) == CellKind::Text ? v.text : TextArena::Slot{};
+    v.text = m_texts.store(text, old);
+    a = attrOf(CellKind::Text, lookOf(a));
     if (old.size() != 0 && m_texts.wantsCompaction())
         compactTexts();
     changed(Change::Cells);
@@ -228,31 +261,57 @@ void GridModel::setText(int row, int col, QStringView text)
 GridModel::RowWriter GridModel::rowWriter(int row)
 {
     if (row < 0 || row >= m_rows)
-        return RowWriter(*this, nullptr, nullptr, 0);
+        return RowWriter(*this, RowRef{}, RowRef{}, 0);
     changed(Change::Cells);
-    return RowWriter(*this, rowCells(row), row > 0 ? rowCells(row - 1) : nullptr, m_cols);
+    return RowWriter(*this, rowRef(row), row > 0 ? rowRef(row - 1) : RowRef{}, m_cols);
 }
 
 void GridModel::RowWriter::setText(int col, QStringView text)
 {
     if (col < 0 || col >= m_cols)
         return;
-    Cell &c = m_cells[col];
+    Value &v = m_cells.values[col];
+    quint16 &a = m_cells.attrs[col];
     TextArena &texts = m_model.m_texts;
-    const TextArena::Slot old = c.kind == CellKind::Text ? c.text : TextArena::Slot{};
+    const TextArena::Slot old = kindOf(a) == CellKind::Text ? v.text : TextArena::Slot{};
+    a = attrOf(CellKind::Text, lookOf(a));
+    if (text.isEmpty()) {
+        v.text = texts.store(text, old);
+        return;
+    }
+    if (const std::optional<TextArena::Slot> held = TextArena::inlineSlot(text)) {
+        texts.release(old);
+        v.text = *held;
+        return;
+    }
     // A text equal to the one above it in its column is kept once for both.
-    if (m_above && !text.isEmpty() && m_above[col].kind == CellKind::Text) {
-        Cell &above = m_above[col];
-        if (above.text.size() == quint32(text.size()) && texts.view(above.text) == text) {
+    if (m_above.values && kindOf(m_above.attrs[col]) == CellKind::Text) {
+        TextArena::Slot &above = m_above.values[col].text;
+        if (!above.isInline() && above.size() == quint32(text.size()) &&
+            texts.storedView(above) == text) {
             texts.release(old);
-            above.text = above.text.shared();
-            c.text = above.text;
-            c.kind = CellKind::Text;
+            above = above.shared();
+            v.text = above;
             return;
         }
     }
-    c.text = texts.store(text, old);
-    c.kind = CellKind::Text;
+    // So is a text met before in the column.
+    std::vector<TextDictionary> &columns = m_model.m_columnTexts;
+    if (columns.size() <= std::size_t(col))
+        columns.resize(std::size_t(m_cols));
+    TextDictionary &seen = columns[std::size_t(col)];
+    if (seen.isActive()) {
+        const auto hash = quint32(qHash(text));
+        if (const TextArena::Slot found = seen.find(text, hash, texts); found.size() != 0) {
+            texts.release(old);
+            v.text = found;
+            return;
+        }
+        v.text = texts.store(text, old).shared();
+        seen.add(hash, v.text);
+        return;
+    }
+    v.text = texts.store(text, old);
     if (old.size() != 0 && texts.wantsCompaction())
         m_model.compactTexts();
 }
@@ -261,21 +320,32 @@ void GridModel::RowWriter::setNumber(int col, double value, quint8 format)
 {
     if (col < 0 || col >= m_cols)
         return;
-    Cell &c = m_cells[col];
-    m_model.dropText(c);
-    c.number = value;
-    c.kind = CellKind::Number;
-    c.format = format;
+    Value &v = m_cells.values[col];
+    quint16 &a = m_cells.attrs[col];
+    m_model.dropText(v, a);
+    v.number = value;
+    a = attrOf(CellKind::Number, m_model.withFormat(lookOf(a), format));
 }
 
-void GridModel::setNumber(int row, int col, double value)
+quint16 GridModel::withFormat(quint16 look, quint8 format)
+{
+    if (look != m_lastFormatFrom || format != m_lastFormat) {
+        m_lastFormatFrom = look;
+        m_lastFormat = format;
+        m_lastFormatTo = m_styles.internLook(format, m_styles.lookStyle(look));
+    }
+    return m_lastFormatTo;
+}
+
+void GridModel::setNumber(int row, int col, double number)
 {
     if (!contains(row, col))
         return;
-    Cell &c = cell(row, col);
-    dropText(c);
-    c.number = value;
-    c.kind = CellKind::Number;
+    Value &v = value(row, col);
+    quint16 &a = attr(row, col);
+    dropText(v, a);
+    v.number = number;
+    a = attrOf(CellKind::Number, lookOf(a));
     changed(Change::Cells);
 }
 
@@ -283,30 +353,32 @@ void GridModel::clearValue(int row, int col)
 {
     if (!contains(row, col))
         return;
-    Cell &c = cell(row, col);
-    dropText(c);
-    c.number = 0;
-    c.kind = CellKind::Empty;
+    Value &v = value(row, col);
+    quint16 &a = attr(row, col);
+    dropText(v, a);
+    v.number = 0;
+    a = attrOf(CellKind::Empty, lookOf(a));
     changed(Change::Cells);
 }
 
-QStringView GridModel::textView(int row, int col) const
+CellText GridModel::textView(int row, int col) const
 {
-    if (!contains(row, col) || cell(row, col).kind != CellKind::Text)
+    if (!contains(row, col) || kindAt(row, col) != CellKind::Text)
         return {};
-    return m_texts.view(cell(row, col).text);
+    return CellText(m_texts, value(row, col).text);
 }
 
 QString GridModel::text(int row, int col) const
 {
     if (!contains(row, col))
         return {};
-    const Cell &c = cell(row, col);
-    switch (c.kind) {
+    const Value &v = value(row, col);
+    const quint16 a = attr(row, col);
+    switch (kindOf(a)) {
     case CellKind::Text:
-        return m_texts.view(c.text).toString();
+        return CellText(m_texts, v.text).toString();
     case CellKind::Number:
-        return formatNumber(c.number, m_styles.format(c.format));
+        return formatNumber(v.number, m_styles.format(m_styles.lookFormat(lookOf(a))));
     case CellKind::Empty:
         break;
     }
@@ -317,12 +389,12 @@ double GridModel::number(int row, int col) const
 {
     if (!contains(row, col))
         return 0;
-    const Cell &c = cell(row, col);
-    switch (c.kind) {
+    const Value &v = value(row, col);
+    switch (kindAt(row, col)) {
     case CellKind::Number:
-        return c.number;
+        return v.number;
     case CellKind::Text:
-        return textToNumber(m_texts.view(c.text).toString());
+        return textToNumber(CellText(m_texts, v.text).toString());
     case CellKind::Empty:
         break;
     }
@@ -333,8 +405,8 @@ QString GridModel::displayText(int row, int col) const
 {
     if (!contains(row, col))
         return {};
-    const Cell &c = cell(row, col);
-    if (c.kind == CellKind::Number && !m_drawZero && numbersEqual(c.number, 0))
+    if (kindAt(row, col) == CellKind::Number && !m_drawZero &&
+        numbersEqual(value(row, col).number, 0))
         return {};
     return text(row, col);
 }
@@ -347,35 +419,39 @@ void GridModel::setDrawNumberZero(bool draw)
 
 TextFormat GridModel::format(int row, int col) const
 {
-    return contains(row, col) ? m_styles.format(cell(row, col).format) : TextFormat{};
+    return contains(row, col) ? m_styles.format(m_styles.lookFormat(lookOf(attr(row, col))))
+                              : TextFormat{};
 }
 
 void GridModel::setFormat(int row, int col, const TextFormat &format)
 {
     if (!contains(row, col))
         return;
-    cell(row, col).format = m_styles.internFormat(format);
+    quint16 &a = attr(row, col);
+    a = attrOf(kindOf(a), withFormat(lookOf(a), m_styles.internFormat(format)));
     changed(Change::Cells);
 }
 
 CellStyle GridModel::style(int row, int col) const
 {
-    return contains(row, col) ? m_styles.style(cell(row, col).style) : CellStyle{};
+    return contains(row, col) ? m_styles.style(m_styles.lookStyle(lookOf(attr(row, col))))
+                              : CellStyle{};
 }
 
 template <typename Edit> void GridModel::restyle(int row, int col, Edit edit)
 {
     if (!contains(row, col))
         return;
-    Cell &c = cell(row, col);
-    CellStyle style = m_styles.style(c.style);
+    quint16 &a = attr(row, col);
+    const quint16 look = lookOf(a);
+    CellStyle style = m_styles.style(m_styles.lookStyle(look));
     edit(style);
-    if (c.style != m_lastStyleFrom || !(style == m_lastStyleEdit)) {
-        m_lastStyleFrom = c.style;
+    if (look != m_lastStyleFrom || !(style == m_lastStyleEdit)) {
+        m_lastStyleFrom = look;
         m_lastStyleEdit = style;
-        m_lastStyleTo = m_styles.intern(style);
+        m_lastStyleTo = m_styles.internLook(m_styles.lookFormat(look), m_styles.intern(style));
     }
-    c.style = m_lastStyleTo;
+    a = attrOf(kindOf(a), m_lastStyleTo);
     changed(Change::Cells);
 }
 
@@ -414,7 +490,7 @@ void GridModel::setBorders(int row, int col, quint8 borders)
 
 const QFont *GridModel::cellFont(int row, int col) const
 {
-    return contains(row, col) ? m_styles.font(m_styles.style(cell(row, col).style).font) : nullptr;
+    return contains(row, col) ? m_styles.font(style(row, col).font) : nullptr;
 }
 
 QVariant GridModel::rowData(int row) const

@@ -20,7 +20,12 @@ namespace mireva {
 // 0. Reads outside the grid give "" or 0 and writes outside it do nothing. A row that leaves
 // the grid takes everything of its own with it, so rows added later start empty.
 class GridModel {
-    struct Cell;
+    union Value;
+    // The cells of one row: their values, and their kinds and looks.
+    struct RowRef {
+        Value *values = nullptr;
+        quint16 *attrs = nullptr;
+    };
 
 public:
     enum class CellKind : quint8 { Empty, Text, Number };
@@ -61,8 +66,8 @@ public:
     // What the cell shows: its text, except that a number equal to zero shows nothing unless
     // zeros are drawn.
     QString displayText(int row, int col) const;
-    // A view of the stored text of a text cell, valid until the next change; empty otherwise.
-    QStringView textView(int row, int col) const;
+    // The text of a text cell (its view valid until the next change); empty otherwise.
+    CellText textView(int row, int col) const;
 
     // Writes the cells of one row in a fill: the row is looked up once and one change of cells
     // is reported for it; each write does what setText() or setNumber() and setFormat() do,
@@ -77,12 +82,12 @@ public:
 
     private:
         friend class GridModel;
-        RowWriter(GridModel &model, Cell *cells, Cell *above, int cols)
+        RowWriter(GridModel &model, RowRef cells, RowRef above, int cols)
             : m_model(model), m_cells(cells), m_above(above), m_cols(cols)
         {}
         GridModel &m_model;
-        Cell *m_cells;
-        Cell *m_above; // the row above, whose equal texts are shared
+        RowRef m_cells;
+        RowRef m_above; // the row above, whose equal texts are shared
         int m_cols;
     };
     RowWriter rowWriter(int row);
@@ -129,65 +134,84 @@ public:
     void setColumnWidth(int col, int width);
 
 private:
-    struct Cell {
-        union {
-            double number;
-            TextArena::Slot text;
-        };
-        // Merged block id, 0 for none.
-        quint32 merge = 0;
-        CellKind kind = CellKind::Empty;
-        quint8 format = 0;
-        quint16 style = 0;
-
-        Cell() : number(0) {}
+    // A cell's value: its number or the slot of its text. Its kind and look (format and style)
+    // are kept beside it in two bytes, so that a cell takes ten bytes.
+    union Value {
+        double number;
+        TextArena::Slot text;
+        Value() : number(0) {}
     };
-    static_assert(sizeof(Cell) == 16, "a cell should stay at 16 bytes");
-    struct Block {
-        int top = 0, left = 0, bottom = -1, right = -1;
+    static_assert(sizeof(Value) == 8, "a cell value should stay at 8 bytes");
+    static constexpr int kLookBits = 14;
+    static constexpr quint16 kLookMask = (1u << kLookBits) - 1;
+    static CellKind kindOf(quint16 attr) { return CellKind(attr >> kLookBits); }
+    static quint16 lookOf(quint16 attr) { return attr & kLookMask; }
+    static quint16 attrOf(CellKind kind, quint16 look)
+    {
+        return quint16(quint16(kind) << kLookBits | look);
+    }
+
+    // Merged blocks that share their top and bottom rows: the blocks of one column (below
+    // column 64) as bits, any other block as a span. A list shows each record once for several
+    // rows by merging some of its columns, so a record costs one group, not one block a column.
+    struct Span {
+        int left, right;
+    };
+    struct MergeGroup {
+        int top = 0, bottom = -1;
+        quint64 columns = 0;
+        std::unique_ptr<std::vector<Span>> spans;
         bool live() const { return bottom >= top; }
-        bool contains(int r, int c) const
-        {
-            return r >= top && r <= bottom && c >= left && c <= right;
-        }
+        bool empty() const { return columns == 0 && (!spans || spans->empty()); }
+    };
+    static constexpr int kMaskColumns = 64;
+    // A row's groups: 0 for none, a group id, or kGroupList | the index of a list of ids.
+    static constexpr quint32 kGroupList = 0x80000000u;
+    struct Rect {
+        int top = 0, left = 0, bottom = -1, right = -1;
+    };
+    struct TouchedBlock {
+        quint32 group;
+        int left, right;
+        bool operator==(const TouchedBlock &) const = default;
     };
 
     // Rows live in chunks of about kChunkBytes of cells, so a grid grows row by row without
     // moving its cells and keeps no more than one chunk unused.
     static constexpr std::size_t kChunkBytes = 64 * 1024;
+    static constexpr std::size_t kCellBytes = sizeof(Value) + sizeof(quint16);
     struct Chunk {
-        std::unique_ptr<Cell[]> cells;
+        std::unique_ptr<Value[]> values;
+        std::unique_ptr<quint16[]> attrs;
         std::unique_ptr<QVariant[]> rowData; // made by the first row data of the chunk
+        std::unique_ptr<quint32[]> groups;   // made by the first merge in the chunk
     };
 
     int chunkRows() const { return 1 << m_chunkShift; }
     std::size_t chunkOf(int row) const { return std::size_t(row >> m_chunkShift); }
     std::size_t indexInChunk(int row) const { return std::size_t(row & (chunkRows() - 1)); }
-    Cell *rowCells(int row)
+    RowRef rowRef(int row)
     {
-        return m_chunks[chunkOf(row)].cells.get() + indexInChunk(row) * std::size_t(m_cols);
+        Chunk &chunk = m_chunks[chunkOf(row)];
+        const std::size_t first = indexInChunk(row) * std::size_t(m_cols);
+        return {chunk.values.get() + first, chunk.attrs.get() + first};
     }
-    const Cell *rowCells(int row) const { return const_cast<GridModel *>(this)->rowCells(row); }
-    Cell &cell(int row, int col) { return rowCells(row)[col]; }
-    const Cell &cell(int row, int col) const { return rowCells(row)[col]; }
+    RowRef rowRef(int row) const { return const_cast<GridModel *>(this)->rowRef(row); }
+    Value &value(int row, int col) { return rowRef(row).values[col]; }
+    const Value &value(int row, int col) const { return rowRef(row).values[col]; }
+    quint16 &attr(int row, int col) { return rowRef(row).attrs[col]; }
+    quint16 attr(int row, int col) const { return rowRef(row).attrs[col]; }
+    CellKind kindAt(int row, int col) const { return kindOf(attr(row, col)); }
     // The row's data, or null while its chunk holds none.
     QVariant *rowDataOf(int row);
     QVariant &makeRowData(int row);
     // Rows per chunk for a column count, as a power of two.
     static int chunkShiftFor(int cols);
     Chunk newChunk(int cols) const;
-    // Calls edit(cell) for every cell of the grid.
-    template <typename Edit> void forEachCell(Edit edit)
-    {
-        for (int row = 0; row < m_rows; ++row) {
-            Cell *cells = rowCells(row);
-            for (int col = 0; col < m_cols; ++col)
-                edit(cells[col]);
-        }
-    }
-    // Empties a row: its texts are given up, its looks, merges and data go.
+    // Empties a row: its texts are given up, its looks and data go (its merges are the
+    // caller's).
     void emptyRow(int row);
-    void dropText(Cell &c);
+    void dropText(const Value &v, quint16 attr);
     void compactTexts();
     void changed(Change change)
     {
@@ -200,14 +224,24 @@ private:
             m_listener(change);
     }
     template <typename Edit> void restyle(int row, int col, Edit edit);
-    void unmerge(quint32 id);
-    void dropBlocksOutside();
+    // The look with its format replaced.
+    quint16 withFormat(quint16 look, quint8 format);
+
+    // Merges (grid_model_merge.cpp).
+    template <typename Visit> void forGroupsOfRow(int row, Visit visit) const;
+    // Calls visit(left, right) for each block of the group that reaches into [left, right].
+    template <typename Visit>
+    static void forBlocksOf(const MergeGroup &group, int left, int right, Visit visit);
+    void addGroupToRow(int row, quint32 id);
+    void removeGroupFromRow(int row, quint32 id);
+    void addBlock(const Rect &block);
+    void removeBlock(quint32 id, int left, int right);
+    void freeGroup(quint32 id);
+    // Rebuilds every row's list of groups from the groups.
+    void relistGroups();
     // After rows or columns have been cut away: blocks beyond the grid go, texts are compacted.
     void afterCut();
-    quint32 newBlock(const Block &block);
-    // Merges two cells of one column, one below the other, when that is a block's plain growth
-    // or a new block; false when the general way must do it.
-    bool extendColumnBlock(const Block &b);
+    void dropBlocksOutside();
 
     int m_rows = 0;
     int m_cols = 0;
@@ -217,14 +251,22 @@ private:
     std::vector<Chunk> m_chunks;
     int m_chunkShift = chunkShiftFor(0);
     TextArena m_texts;
+    // The texts of each column that fills find again; emptied whenever m_texts is rebuilt.
+    std::vector<TextDictionary> m_columnTexts;
     StyleTable m_styles;
-    // The last style edit: fills give the same colour to cell after cell.
+    // The last style edit and the last format change: fills give the same colour or format to
+    // cell after cell.
     quint16 m_lastStyleFrom = 0;
     CellStyle m_lastStyleEdit;
     quint16 m_lastStyleTo = 0;
-    std::vector<Block> m_blocks{Block{}};
-    std::vector<quint32> m_freeBlocks;
-    std::vector<quint32> m_touchedBlocks; // scratch of mergeCells()
+    quint16 m_lastFormatFrom = 0;
+    quint8 m_lastFormat = 0;
+    quint16 m_lastFormatTo = 0;
+    std::vector<MergeGroup> m_groups = std::vector<MergeGroup>(1); // id 0 is never used
+    std::vector<quint32> m_freeGroups;
+    std::vector<std::vector<quint32>> m_groupLists; // of rows in several groups
+    std::vector<quint32> m_freeGroupLists;
+    std::vector<TouchedBlock> m_touchedBlocks; // scratch of mergeCells()
     AxisSizes m_heights{20};
     AxisSizes m_widths{80};
     std::function<void(Change)> m_listener;

@@ -1,12 +1,175 @@
 #include "grid_model.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace mireva {
 
+namespace {
+
+// The bits of the columns left to right, both below 64.
+quint64 columnBits(int left, int right)
+{
+    const quint64 upTo = right >= 63 ? ~quint64(0) : (quint64(1) << (right + 1)) - 1;
+    return upTo & ~((quint64(1) << left) - 1);
+}
+
+} // namespace
+
+template <typename Visit> void GridModel::forGroupsOfRow(int row, Visit visit) const
+{
+    const Chunk &chunk = m_chunks[chunkOf(row)];
+    if (!chunk.groups)
+        return;
+    const quint32 head = chunk.groups[indexInChunk(row)];
+    if (head == 0)
+        return;
+    if ((head & kGroupList) == 0) {
+        visit(head);
+        return;
+    }
+    for (quint32 id : m_groupLists[head & ~kGroupList])
+        visit(id);
+}
+
+template <typename Visit>
+void GridModel::forBlocksOf(const MergeGroup &group, int left, int right, Visit visit)
+{
+    if (left < kMaskColumns) {
+        for (quint64 bits = group.columns & columnBits(left, std::min(right, kMaskColumns - 1));
+             bits != 0; bits &= bits - 1) {
+            const int col = std::countr_zero(bits);
+            visit(col, col);
+        }
+    }
+    if (group.spans) {
+        for (const Span &s : *group.spans) {
+            if (s.left <= right && s.right >= left)
+                visit(s.left, s.right);
+        }
+    }
+}
+
+void GridModel::addGroupToRow(int row, quint32 id)
+{
+    Chunk &chunk = m_chunks[chunkOf(row)];
+    if (!chunk.groups)
+        chunk.groups = std::make_unique<quint32[]>(std::size_t(chunkRows()));
+    quint32 &head = chunk.groups[indexInChunk(row)];
+    if (head == 0) {
+        head = id;
+        return;
+    }
+    if ((head & kGroupList) == 0) {
+        quint32 list;
+        if (m_freeGroupLists.empty()) {
+            list = quint32(m_groupLists.size());
+            m_groupLists.emplace_back();
+        } else {
+            list = m_freeGroupLists.back();
+            m_freeGroupLists.pop_back();
+        }
+        m_groupLists[list].assign({head, id});
+        head = kGroupList | list;
+        return;
+    }
+    m_groupLists[head & ~kGroupList].push_back(id);
+}
+
+void GridModel::removeGroupFromRow(int row, quint32 id)
+{
+    Chunk &chunk = m_chunks[chunkOf(row)];
+    if (!chunk.groups)
+        return;
+    quint32 &head = chunk.groups[indexInChunk(row)];
+    if ((head & kGroupList) == 0) {
+        if (head == id)
+            head = 0;
+        return;
+    }
+    const quint32 list = head & ~kGroupList;
+    std::vector<quint32> &ids = m_groupLists[list];
+    std::erase(ids, id);
+    if (ids.size() <= 1) {
+        head = ids.empty() ? 0 : ids.front();
+        ids.clear();
+        m_freeGroupLists.push_back(list);
+    }
+}
+
+void GridModel::addBlock(const Rect &b)
+{
+    // A block joins the group of its rows when there is one.
+    quint32 id = 0;
+    forGroupsOfRow(b.top, [&](quint32 g) {
+        if (m_groups[g].top == b.top && m_groups[g].bottom == b.bottom)
+            id = g;
+    });
+    if (id == 0) {
+        if (m_freeGroups.empty()) {
+            id = quint32(m_groups.size());
+            m_groups.emplace_back();
+        } else {
+            id = m_freeGroups.back();
+            m_freeGroups.pop_back();
+        }
+        m_groups[id].top = b.top;
+        m_groups[id].bottom = b.bottom;
+        for (int r = b.top; r <= b.bottom; ++r)
+            addGroupToRow(r, id);
+    }
+    MergeGroup &g = m_groups[id];
+    if (b.left == b.right && b.left < kMaskColumns) {
+        g.columns |= quint64(1) << b.left;
+        return;
+    }
+    if (!g.spans)
+        g.spans = std::make_unique<std::vector<Span>>();
+    g.spans->push_back(Span{b.left, b.right});
+}
+
+void GridModel::removeBlock(quint32 id, int left, int right)
+{
+    MergeGroup &g = m_groups[id];
+    if (left == right && left < kMaskColumns)
+        g.columns &= ~(quint64(1) << left);
+    else if (g.spans)
+        std::erase_if(*g.spans, [&](const Span &s) { return s.left == left && s.right == right; });
+    if (g.empty())
+        freeGroup(id);
+}
+
+void GridModel::freeGroup(quint32 id)
+{
+    const MergeGroup &g = m_groups[id];
+    for (int r = std::max(g.top, 0); r <= std::min(g.bottom, m_rows - 1); ++r)
+        removeGroupFromRow(r, id);
+    m_groups[id] = MergeGroup{};
+    m_freeGroups.push_back(id);
+}
+
+void GridModel::relistGroups()
+{
+    for (Chunk &chunk : m_chunks)
+        chunk.groups.reset();
+    m_groupLists.clear();
+    m_freeGroupLists.clear();
+    m_freeGroups.clear();
+    for (quint32 id = 1; id < m_groups.size(); ++id) {
+        const MergeGroup &g = m_groups[id];
+        if (!g.live() || g.empty()) {
+            m_groups[id] = MergeGroup{};
+            m_freeGroups.push_back(id);
+            continue;
+        }
+        for (int r = g.top; r <= g.bottom; ++r)
+            addGroupToRow(r, id);
+    }
+}
+
 void GridModel::mergeCells(int row1, int col1, int row2, int col2)
 {
-    Block b{std::min(row1, row2), std::min(col1, col2), std::max(row1, row2), std::max(col1, col2)};
+    Rect b{std::min(row1, row2), std::min(col1, col2), std::max(row1, row2), std::max(col1, col2)};
     if (b.bottom < 0 || b.right < 0 || b.top >= m_rows || b.left >= m_cols)
         return;
     b.top = std::max(b.top, 0);
@@ -14,147 +177,82 @@ void GridModel::mergeCells(int row1, int col1, int row2, int col2)
     b.bottom = std::min(b.bottom, m_rows - 1);
     b.right = std::min(b.right, m_cols - 1);
 
-    if (extendColumnBlock(b))
-        return;
-
-    // Grow the rectangle over every block it touches until it holds them whole. Within a
-    // column the scan jumps over each block it meets, so extending a long chain stays cheap.
-    std::vector<quint32> &touched = m_touchedBlocks;
+    // Grow the rectangle over every block it touches until it holds them whole.
+    std::vector<TouchedBlock> &touched = m_touchedBlocks;
     for (bool grew = true; grew;) {
         grew = false;
         touched.clear();
-        for (int c = b.left; c <= b.right; ++c) {
-            for (int r = b.top; r <= b.bottom; ++r) {
-                const quint32 id = cell(r, c).merge;
-                if (id == 0)
-                    continue;
-                const Block &o = m_blocks[id];
-                if (o.top < b.top || o.left < b.left || o.bottom > b.bottom || o.right > b.right) {
-                    b = {std::min(b.top, o.top), std::min(b.left, o.left),
-                         std::max(b.bottom, o.bottom), std::max(b.right, o.right)};
-                    grew = true;
-                }
-                if (std::find(touched.begin(), touched.end(), id) == touched.end())
-                    touched.push_back(id);
-                r = o.bottom;
-            }
+        for (int r = b.top; r <= b.bottom; ++r) {
+            forGroupsOfRow(r, [&](quint32 id) {
+                const MergeGroup &g = m_groups[id];
+                forBlocksOf(g, b.left, b.right, [&](int left, int right) {
+                    if (g.top < b.top || left < b.left || g.bottom > b.bottom || right > b.right) {
+                        b = {std::min(b.top, g.top), std::min(b.left, left),
+                             std::max(b.bottom, g.bottom), std::max(b.right, right)};
+                        grew = true;
+                    }
+                    const TouchedBlock t{id, left, right};
+                    if (std::find(touched.begin(), touched.end(), t) == touched.end())
+                        touched.push_back(t);
+                });
+            });
         }
     }
     if (b.top == b.bottom && b.left == b.right)
         return;
-
-    // Keep the largest block's id, so its cells need no relabelling.
-    quint32 keep = 0;
-    auto area = [](const Block &x) {
-        return qint64(x.bottom - x.top + 1) * qint64(x.right - x.left + 1);
-    };
-    for (quint32 id : touched) {
-        if (keep == 0 || area(m_blocks[id]) > area(m_blocks[keep]))
-            keep = id;
-    }
-    Block labelled;
-    if (keep == 0) {
-        keep = newBlock(b);
-    } else {
-        labelled = m_blocks[keep];
-        for (quint32 id : touched) {
-            if (id != keep) {
-                m_blocks[id] = Block{};
-                m_freeBlocks.push_back(id);
-            }
-        }
-        m_blocks[keep] = b;
-    }
-    for (int c = b.left; c <= b.right; ++c) {
-        for (int r = b.top; r <= b.bottom; ++r) {
-            if (labelled.contains(r, c)) {
-                r = labelled.bottom;
-                continue;
-            }
-            cell(r, c).merge = keep;
-        }
-    }
+    for (const TouchedBlock &t : touched)
+        removeBlock(t.group, t.left, t.right);
+    addBlock(b);
     changed(Change::Cells);
-}
-
-bool GridModel::extendColumnBlock(const Block &b)
-{
-    // The common case of a fill: a block of one column grows by the row below it.
-    if (b.left != b.right || b.bottom != b.top + 1)
-        return false;
-    Cell &upper = cell(b.top, b.left);
-    Cell &lower = cell(b.bottom, b.left);
-    if (lower.merge != 0)
-        return false;
-    if (upper.merge == 0) {
-        upper.merge = lower.merge = newBlock(b);
-    } else {
-        Block &block = m_blocks[upper.merge];
-        if (block.left != b.left || block.right != b.left || block.bottom != b.top)
-            return false;
-        block.bottom = b.bottom;
-        lower.merge = upper.merge;
-    }
-    changed(Change::Cells);
-    return true;
 }
 
 QRect GridModel::mergedBlock(int row, int col) const
 {
     if (!contains(row, col))
         return {};
-    const quint32 id = cell(row, col).merge;
-    if (id == 0)
-        return QRect(col, row, 1, 1);
-    const Block &b = m_blocks[id];
-    return QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom));
+    QRect block(col, row, 1, 1);
+    forGroupsOfRow(row, [&](quint32 id) {
+        const MergeGroup &g = m_groups[id];
+        forBlocksOf(g, col, col, [&](int left, int right) {
+            block = QRect(QPoint(left, g.top), QPoint(right, g.bottom));
+        });
+    });
+    return block;
 }
 
 bool GridModel::isMerged(int row, int col) const
 {
-    return contains(row, col) && cell(row, col).merge != 0;
+    return contains(row, col) && mergedBlock(row, col).size() != QSize(1, 1);
 }
 
 void GridModel::clearMerges()
 {
-    forEachCell([](Cell &c) { c.merge = 0; });
-    m_blocks.assign(1, Block{});
-    m_freeBlocks.clear();
+    m_groups.clear();
+    m_groups.emplace_back();
+    relistGroups();
     changed(Change::Cells);
-}
-
-quint32 GridModel::newBlock(const Block &block)
-{
-    if (!m_freeBlocks.empty()) {
-        const quint32 id = m_freeBlocks.back();
-        m_freeBlocks.pop_back();
-        m_blocks[id] = block;
-        return id;
-    }
-    m_blocks.push_back(block);
-    return quint32(m_blocks.size() - 1);
-}
-
-void GridModel::unmerge(quint32 id)
-{
-    const Block b = m_blocks[id];
-    for (int r = std::max(b.top, 0); r <= std::min(b.bottom, m_rows - 1); ++r) {
-        for (int c = std::max(b.left, 0); c <= std::min(b.right, m_cols - 1); ++c) {
-            if (cell(r, c).merge == id)
-                cell(r, c).merge = 0;
-        }
-    }
-    m_blocks[id] = Block{};
-    m_freeBlocks.push_back(id);
 }
 
 void GridModel::dropBlocksOutside()
 {
-    for (quint32 id = 1; id < m_blocks.size(); ++id) {
-        const Block &b = m_blocks[id];
-        if (b.live() && (b.bottom >= m_rows || b.right >= m_cols))
-            unmerge(id);
+    bool dropped = false;
+    for (MergeGroup &g : m_groups) {
+        if (!g.live())
+            continue;
+        if (g.bottom >= m_rows) {
+            g = MergeGroup{};
+            dropped = true;
+            continue;
+        }
+        if (m_cols < kMaskColumns && (g.columns >> m_cols) != 0) {
+            g.columns &= m_cols > 0 ? columnBits(0, m_cols - 1) : 0;
+            dropped = true;
+        }
+        if (g.spans && std::erase_if(*g.spans, [&](const Span &s) { return s.right >= m_cols; }))
+            dropped = true;
     }
+    if (dropped)
+        relistGroups();
 }
 
 } // namespace mireva

@@ -1,6 +1,7 @@
 #include "text_arena.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace mireva {
 
@@ -24,11 +25,71 @@ quint32 TextArena::allocate(quint32 length)
     return offset;
 }
 
+namespace {
+
+constexpr char16_t kInlineSymbols[16] = {u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7',
+                                         u'8', u'9', u'-', u':', u'.', u' ', u'/', u'+'};
+
+int inlineSymbol(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    switch (c) {
+    case u'-':
+        return 10;
+    case u':':
+        return 11;
+    case u'.':
+        return 12;
+    case u' ':
+        return 13;
+    case u'/':
+        return 14;
+    case u'+':
+        return 15;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
+
+std::optional<TextArena::Slot> TextArena::inlineSlot(QStringView text)
+{
+    if (text.isEmpty() || text.size() > kInlineChars)
+        return std::nullopt;
+    quint64 bits = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int symbol = inlineSymbol(text[i].unicode());
+        if (symbol < 0)
+            return std::nullopt;
+        bits |= quint64(symbol) << (4 * i);
+    }
+    return Slot{quint32(bits), Slot::kInline | quint32(text.size()) << Slot::kInlineSizeShift |
+                                   quint32(bits >> 32)};
+}
+
+QStringView TextArena::view(Slot slot, InlineChars &chars) const
+{
+    if (!slot.isInline())
+        return storedView(slot);
+    const quint64 bits = quint64(slot.length & 0xFFFFFFu) << 32 | slot.offset;
+    const quint32 size = slot.size();
+    for (quint32 i = 0; i < size; ++i)
+        chars[i] = kInlineSymbols[(bits >> (4 * i)) & 15u];
+    return QStringView(chars.data(), qsizetype(size));
+}
+
 TextArena::Slot TextArena::store(QStringView text, Slot old)
 {
-    if (old.isShared())
+    if (old.isShared() || old.isInline())
         old = Slot{};
-    const auto length = quint32(text.size());
+    if (const std::optional<Slot> held = inlineSlot(text)) {
+        m_garbage += old.length;
+        return *held;
+    }
+    // Lengths keep two bits for the marks; no grid text comes near.
+    const auto length = quint32(std::min<qsizetype>(text.size(), Slot::kInline - 1));
     if (length == 0) {
         m_garbage += old.length;
         return {};
@@ -56,12 +117,86 @@ void TextArena::beginCompaction(TextArena &fresh) const
 
 TextArena::Slot TextArena::keep(const TextArena &from, Slot slot)
 {
+    if (slot.isInline())
+        return slot;
     const quint32 length = slot.size();
     if (length == 0)
         return {};
     const quint32 offset = allocate(length);
     std::copy_n(from.at(slot.offset), length, at(offset));
     return {offset, length};
+}
+
+namespace {
+
+// Texts looked up before a column's hit rate is judged, and the rate below which it stops.
+constexpr std::size_t kTrialProbes = 4096;
+constexpr std::size_t kMinHitsPerTrial = kTrialProbes / 100;
+constexpr std::size_t kMaxEntries = std::size_t(1) << 22;
+
+} // namespace
+
+TextArena::Slot TextDictionary::find(QStringView text, quint32 hash, const TextArena &arena)
+{
+    if (!m_active)
+        return {};
+    if (++m_probes == kTrialProbes && m_hits < kMinHitsPerTrial) {
+        clear();
+        m_active = false;
+        return {};
+    }
+    if (m_entries.empty())
+        return {};
+    const std::size_t mask = m_entries.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Entry &e = m_entries[i];
+        if (e.slot.size() == 0)
+            return {};
+        if (e.hash == hash && e.slot.size() == quint32(text.size()) &&
+            arena.storedView(e.slot) == text) {
+            ++m_hits;
+            return e.slot;
+        }
+    }
+}
+
+void TextDictionary::add(quint32 hash, TextArena::Slot slot)
+{
+    if (!m_active || slot.size() == 0 || m_used >= kMaxEntries)
+        return;
+    if ((m_used + 1) * 2 > m_entries.size())
+        grow();
+    const std::size_t mask = m_entries.size() - 1;
+    std::size_t i = hash & mask;
+    while (m_entries[i].slot.size() != 0)
+        i = (i + 1) & mask;
+    m_entries[i] = Entry{slot, hash};
+    ++m_used;
+}
+
+void TextDictionary::grow()
+{
+    const std::size_t size = std::max<std::size_t>(64, m_entries.size() * 2);
+    std::vector<Entry> old = std::exchange(m_entries, std::vector<Entry>(size));
+    const std::size_t mask = m_entries.size() - 1;
+    for (const Entry &e : old) {
+        if (e.slot.size() == 0)
+            continue;
+        std::size_t i = e.hash & mask;
+        while (m_entries[i].slot.size() != 0)
+            i = (i + 1) & mask;
+        m_entries[i] = e;
+    }
+}
+
+void TextDictionary::clear()
+{
+    m_entries.clear();
+    m_entries.shrink_to_fit();
+    m_used = 0;
+    m_probes = 0;
+    m_hits = 0;
+    m_active = true;
 }
 
 void TextArena::clear()

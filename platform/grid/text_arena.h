@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace mireva {
@@ -10,34 +13,58 @@ namespace mireva {
 // The cell texts of one grid, stored back to back in blocks of kBlockChars characters, so that a
 // fill of many cells makes no allocation per cell and a growing arena never moves its texts. A
 // text is addressed by its block and offset (one number) and its length; a text longer than a
-// block gets a block of its own.
+// block gets a block of its own. A short text of digits and date or number signs (an ID, a date,
+// a code, a price) is held by its slot itself and takes no room in the arena.
 //
-// Cells may share one stored text (a fill gives a cell the slot of the equal text above it). A
-// shared slot is marked: it is never written over in place, and giving it up frees nothing
-// until the arena is rebuilt.
+// Cells may share one stored text (a fill gives a cell the slot of an equal text). A shared
+// slot is marked: it is never written over in place, and giving it up frees nothing until the
+// arena is rebuilt.
 class TextArena {
 public:
+    static constexpr int kInlineChars = 14;
+
     struct Slot {
         static constexpr quint32 kShared = 0x80000000u;
-        quint32 offset = 0; // block << kBlockShift | offset in the block
-        quint32 length = 0; // characters, with kShared when cells share the text
+        static constexpr quint32 kInline = 0x40000000u;
+        static constexpr int kInlineSizeShift = 26;
+        // Stored: block << kBlockShift | offset in the block. Inline: characters 0 to 7, four
+        // bits each.
+        quint32 offset = 0;
+        // Stored: characters, with kShared when cells share the text. Inline: kInline, the size
+        // from bit 26 and characters 8 to 13 in bits 0 to 23.
+        quint32 length = 0;
 
-        quint32 size() const { return length & ~kShared; }
+        bool isInline() const { return (length & kInline) != 0; }
         bool isShared() const { return (length & kShared) != 0; }
-        Slot shared() const { return {offset, length | kShared}; }
+        quint32 size() const
+        {
+            return isInline() ? (length >> kInlineSizeShift) & 15u : length & ~(kShared | kInline);
+        }
+        Slot shared() const { return isInline() ? *this : Slot{offset, length | kShared}; }
         // The same stored text, shared or not.
-        bool sameText(Slot other) const { return offset == other.offset && size() == other.size(); }
+        bool sameText(Slot other) const
+        {
+            return offset == other.offset && (length & ~kShared) == (other.length & ~kShared);
+        }
     };
+    using InlineChars = std::array<char16_t, kInlineChars>;
+
+    // The slot that holds the text itself, when the text is short and made of digits and the
+    // signs "-:. /+".
+    static std::optional<Slot> inlineSlot(QStringView text);
 
     // Stores text, reusing `old` when it is long enough and not shared; `old` is given up
     // either way.
     Slot store(QStringView text, Slot old);
     void release(Slot slot)
     {
-        if (!slot.isShared())
+        if (!slot.isShared() && !slot.isInline())
             m_garbage += slot.length;
     }
-    QStringView view(Slot slot) const
+    // The text of a slot; an inline one is read into `chars`.
+    QStringView view(Slot slot, InlineChars &chars) const;
+    // The text of a slot that is not inline.
+    QStringView storedView(Slot slot) const
     {
         if (slot.size() == 0)
             return QStringView(u"", 0);
@@ -71,6 +98,57 @@ private:
     quint32 m_fill = kBlockChars; // characters used in it
     std::size_t m_used = 0;       // characters taken, including the ends of full blocks
     std::size_t m_garbage = 0;    // characters given up
+};
+
+// A cell's text as the grid gives it out: a view of the arena, valid until the grid changes, or
+// a copy of the few characters its slot held.
+class CellText {
+public:
+    CellText() = default;
+    CellText(const TextArena &arena, TextArena::Slot slot)
+    {
+        const QStringView text = arena.view(slot, m_chars);
+        m_stored = slot.isInline() ? nullptr : text.utf16();
+        m_size = text.size();
+    }
+    QStringView view() const
+    {
+        return m_stored ? QStringView(m_stored, m_size) : QStringView(m_chars.data(), m_size);
+    }
+    bool isEmpty() const { return m_size == 0; }
+    QString toString() const { return view().toString(); }
+
+private:
+    const char16_t *m_stored = nullptr;
+    qsizetype m_size = 0;
+    TextArena::InlineChars m_chars{};
+};
+
+// The texts a fill has written into one column, so that a text met again is stored once: a
+// list repeats its customers, units, dates and products row after row. A column whose texts do
+// not repeat (numbers, IDs) stops keeping them after its first few thousand texts. The slots it
+// keeps are shared ones; it is emptied when the arena is rebuilt.
+class TextDictionary {
+public:
+    // The slot of an equal text kept before, or an empty slot.
+    TextArena::Slot find(QStringView text, quint32 hash, const TextArena &arena);
+    // Keeps a shared slot of a text that find() did not find.
+    void add(quint32 hash, TextArena::Slot slot);
+    bool isActive() const { return m_active; }
+    void clear();
+
+private:
+    struct Entry {
+        TextArena::Slot slot; // an empty slot marks a free entry
+        quint32 hash = 0;
+    };
+    void grow();
+
+    std::vector<Entry> m_entries;
+    std::size_t m_used = 0;
+    std::size_t m_probes = 0;
+    std::size_t m_hits = 0;
+    bool m_active = true;
 };
 
 } // namespace mireva

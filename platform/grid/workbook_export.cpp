@@ -245,10 +245,10 @@ private:
             return worksheet_write_number(m_sheet, lxw_row_t(sheetRow), lxw_col_t(sheetCol),
                                           m_model.number(row, col), format(row, col, merged));
         case GridModel::CellKind::Text: {
-            const QStringView text = m_model.textView(row, col);
+            const CellText text = m_model.textView(row, col);
             if (text.isEmpty())
                 return LXW_NO_ERROR;
-            utf8(text);
+            utf8(text.view());
             return worksheet_write_string(m_sheet, lxw_row_t(sheetRow), lxw_col_t(sheetCol),
                                           m_utf8.data(), format(row, col, merged));
         }

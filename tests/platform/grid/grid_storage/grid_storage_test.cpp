@@ -1,3 +1,4 @@
+#include "core/numbers.h"
 #include "grid/grid_model.h"
 
 #include <QVariant>
@@ -180,14 +181,24 @@ TEST(GridStorage, RowWritesMatchSingleWrites)
 
 namespace {
 
-// Texts that repeat down their column in runs, as the rows of one sale repeat theirs.
+// Texts that repeat down their column in runs, as the rows of one sale repeat theirs, or that
+// come back now and then, as customers and products do.
 QString runText(int row, int col)
 {
-    if (col == 2)
+    static const char16_t *const customers[] = {u"王五", u"赵六", u"城东小学", u"李记商店"};
+    switch (col) {
+    case 2:
         return QString(); // an empty text is never shared
-    if (col == 3)
+    case 3:
         return textOf(row, col); // never equal to the text above
-    return QStringLiteral("客户%1-%2").arg(row / (col + 2)).arg(col);
+    case 5:
+        return QString::fromUtf16(customers[(row * 7 / 3) % 4]);
+    case 6: // short texts of digits and signs, some repeating
+        return row % 3 == 0 ? QStringLiteral("2012-01-%1").arg(row % 28)
+                            : QString::number(100000 + row);
+    default:
+        return QStringLiteral("客户%1-%2").arg(row / (col + 2)).arg(col);
+    }
 }
 
 void expectSameTexts(const GridModel &model, const GridModel &plain)
@@ -213,7 +224,7 @@ void expectSameTexts(const GridModel &model, const GridModel &plain)
 // up, regrown and rebuilt, every cell shows what plain single writes leave.
 TEST(GridStorage, SharedTextsStayEachCellsOwn)
 {
-    constexpr int kRunCols = 5;
+    constexpr int kRunCols = 7;
     GridModel shared, plain;
     auto fillBoth = [&](int from, int to) {
         for (int row = from; row < to; ++row) {
@@ -276,6 +287,220 @@ TEST(GridStorage, SharedTextsStayEachCellsOwn)
         GridModel::RowWriter cells = m->rowWriter(2001);
         cells.setText(0, QStringLiteral("改"));
         m->setText(2002, 1, QStringLiteral("也改"));
+        m->setText(2003, 5, QStringLiteral("新客户"));
+        cells.setText(6, QStringLiteral("2012-01-01 改"));
     }
     expectSameTexts(shared, plain);
+}
+
+// Short texts of digits and signs are kept by their cells themselves; every text reads back as
+// written, whichever way it was stored and whatever it replaced.
+TEST(GridStorage, ShortAndStoredTextsReadBackAsWritten)
+{
+    const QString cases[] = {
+        QStringLiteral("0"),
+        QStringLiteral("12345678901234"),  // the longest kept in the cell
+        QStringLiteral("123456789012345"), // one longer
+        QStringLiteral("2012-01-01"),
+        QStringLiteral("2012-01-01 08:05:07"),
+        QStringLiteral("-1.5 +2/3:4"),
+        QStringLiteral("12a"),
+        QStringLiteral("１２"), // full-width digits
+        QStringLiteral("-"),
+        QStringLiteral(" "),
+        QStringLiteral("00000000000000"),
+        QStringLiteral("99999999999999"),
+        QStringLiteral("销售"),
+    };
+    constexpr int kCases = int(std::size(cases));
+    GridModel model;
+    model.setColumnCount(2);
+    model.setRowCount(kCases);
+    auto expectAll = [&](int shift) {
+        for (int row = 0; row < kCases; ++row) {
+            const QString &want = cases[(row + shift) % kCases];
+            SCOPED_TRACE(qPrintable(want));
+            for (int col = 0; col < 2; ++col) {
+                EXPECT_EQ(model.kind(row, col), GridModel::CellKind::Text);
+                EXPECT_EQ(model.text(row, col), want);
+                EXPECT_EQ(model.textView(row, col).view(), want);
+                EXPECT_EQ(model.number(row, col), textToNumber(want));
+            }
+        }
+    };
+    // Column 0 by single writes, column 1 by row writes; each round writes over the last one.
+    for (int shift = 0; shift < 3 * kCases; ++shift) {
+        for (int row = 0; row < kCases; ++row) {
+            const QString &text = cases[(row + shift) % kCases];
+            model.setText(row, 0, text);
+            model.rowWriter(row).setText(1, text);
+        }
+        if (shift % kCases == 0 || shift == 3 * kCases - 1) {
+            SCOPED_TRACE(shift);
+            expectAll(shift);
+        }
+    }
+    // A row of short texts over a number and a cleared cell.
+    model.setNumber(0, 0, 3);
+    model.clearValue(0, 1);
+    model.rowWriter(0).setText(0, u"42");
+    model.setText(0, 1, u"43");
+    EXPECT_EQ(model.text(0, 0), "42");
+    EXPECT_EQ(model.number(0, 1), 43);
+}
+
+namespace {
+
+// Merged blocks kept the plain way: a list of rectangles.
+struct MergeReference {
+    int rows = 0, cols = 0;
+    std::vector<QRect> blocks;
+
+    void merge(int r1, int c1, int r2, int c2)
+    {
+        QRect b(QPoint(std::max(std::min(c1, c2), 0), std::max(std::min(r1, r2), 0)),
+                QPoint(std::min(std::max(c1, c2), cols - 1), std::min(std::max(r1, r2), rows - 1)));
+        if (b.isEmpty())
+            return;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (const QRect &o : blocks) {
+                if (o.intersects(b) && !b.contains(o)) {
+                    b |= o;
+                    grew = true;
+                }
+            }
+        }
+        std::erase_if(blocks, [&](const QRect &o) { return o.intersects(b); });
+        if (b.width() > 1 || b.height() > 1)
+            blocks.push_back(b);
+    }
+    void removeRow(int row)
+    {
+        for (QRect &b : blocks) {
+            if (b.bottom() < row)
+                continue;
+            if (b.top() > row)
+                b.translate(0, -1);
+            else
+                b.setBottom(b.bottom() - 1);
+        }
+        std::erase_if(blocks, [](const QRect &b) {
+            return b.height() <= 0 || (b.width() == 1 && b.height() == 1);
+        });
+        --rows;
+    }
+    void cut(int newRows, int newCols)
+    {
+        std::erase_if(
+            blocks, [&](const QRect &b) { return b.bottom() >= newRows || b.right() >= newCols; });
+        rows = newRows;
+        cols = newCols;
+    }
+    QRect blockOf(int row, int col) const
+    {
+        for (const QRect &b : blocks) {
+            if (b.contains(col, row))
+                return b;
+        }
+        return QRect(col, row, 1, 1);
+    }
+};
+
+void expectSameBlocks(const GridModel &model, const MergeReference &ref)
+{
+    ASSERT_EQ(model.rowCount(), ref.rows);
+    ASSERT_EQ(model.columnCount(), ref.cols);
+    for (int row = 0; row < ref.rows; ++row) {
+        for (int col = 0; col < ref.cols; ++col) {
+            const QRect want = ref.blockOf(row, col);
+            if (model.mergedBlock(row, col) != want ||
+                model.isMerged(row, col) != (want.width() > 1 || want.height() > 1)) {
+                ADD_FAILURE() << "cell " << row << "," << col;
+                return;
+            }
+        }
+    }
+}
+
+} // namespace
+
+// Merges of every shape, on both sides of column 64, and the list fill's way of merging some
+// columns of each record's rows, then moved and cut: every cell finds the block a plain list of
+// rectangles gives.
+TEST(GridStorage, MergedBlocksMatchPlainRectangles)
+{
+    constexpr int kMergeRows = 40, kMergeCols = 70;
+    GridModel model;
+    MergeReference ref;
+    model.setColumnCount(kMergeCols);
+    model.setRowCount(kMergeRows);
+    ref.rows = kMergeRows;
+    ref.cols = kMergeCols;
+    auto merge = [&](int r1, int c1, int r2, int c2) {
+        model.mergeCells(r1, c1, r2, c2);
+        ref.merge(r1, c1, r2, c2);
+    };
+    // Records of one to four rows, columns 1, 3, 4 and 66 merged down each record.
+    for (int first = 0, size = 1; first + size <= 20; first += size, size = size % 4 + 1) {
+        for (int row = first + 1; row < first + size; ++row) {
+            for (int col : {1, 3, 4, 66})
+                merge(row - 1, col, row, col);
+        }
+    }
+    {
+        SCOPED_TRACE("records");
+        expectSameBlocks(model, ref);
+    }
+    const struct {
+        const char *step;
+        std::function<void()> edit;
+    } steps[] = {
+        {"a block across records", [&] { merge(2, 2, 5, 3); }},
+        {"a wide block right of column 63", [&] { merge(25, 60, 27, 69); }},
+        {"a one-row block", [&] { merge(30, 10, 30, 12); }},
+        {"a single cell, and corners given the other way round",
+         [&] {
+             merge(31, 5, 31, 5);
+             merge(35, 8, 33, 6);
+         }},
+        {"blocks reaching out of the grid", [&] { merge(38, 68, 45, 90); }},
+        {"rows removed in, above and below blocks",
+         [&] {
+             for (int row : {4, 0, 26, 30, 33}) {
+                 model.removeRow(row);
+                 ref.removeRow(row);
+             }
+         }},
+        {"a merge over several groups", [&] { merge(0, 0, 8, 4); }},
+        {"fewer columns",
+         [&] {
+             model.setColumnCount(65);
+             ref.cut(ref.rows, 65);
+         }},
+        {"fewer rows",
+         [&] {
+             model.setRowCount(30);
+             ref.cut(30, ref.cols);
+         }},
+        {"more rows and columns",
+         [&] {
+             model.setColumnCount(kMergeCols);
+             model.setRowCount(kMergeRows);
+             ref.cols = kMergeCols;
+             ref.rows = kMergeRows;
+             merge(36, 64, 39, 64);
+         }},
+        {"cleared",
+         [&] {
+             model.clearMerges();
+             ref.blocks.clear();
+             merge(1, 1, 2, 1);
+         }},
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.step);
+        s.edit();
+        expectSameBlocks(model, ref);
+    }
 }
