@@ -279,9 +279,9 @@ void GridModel::RowWriter::setText(int col, QStringView text)
         v.text = texts.store(text, old);
         return;
     }
-    if (const std::optional<TextArena::Slot> held = TextArena::inlineSlot(text)) {
+    if (const TextArena::Slot held = TextArena::inlineSlot(text); held.isInline()) {
         texts.release(old);
-        v.text = *held;
+        v.text = held;
         return;
     }
     // A text equal to the one above it in its column is kept once for both.

@@ -234,6 +234,9 @@ private:
     static void forBlocksOf(const MergeGroup &group, int left, int right, Visit visit);
     void addGroupToRow(int row, quint32 id);
     void removeGroupFromRow(int row, quint32 id);
+    // Merges two cells of one column, one below the other, when that is a block's plain growth
+    // or a new block; false when the general way must do it.
+    bool extendColumnBlock(const Rect &b);
     void addBlock(const Rect &block);
     void removeBlock(quint32 id, int left, int right);
     void freeGroup(quint32 id);

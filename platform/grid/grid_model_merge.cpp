@@ -176,6 +176,8 @@ void GridModel::mergeCells(int row1, int col1, int row2, int col2)
     b.left = std::max(b.left, 0);
     b.bottom = std::min(b.bottom, m_rows - 1);
     b.right = std::min(b.right, m_cols - 1);
+    if (extendColumnBlock(b))
+        return;
 
     // Grow the rectangle over every block it touches until it holds them whole.
     std::vector<TouchedBlock> &touched = m_touchedBlocks;
@@ -204,6 +206,37 @@ void GridModel::mergeCells(int row1, int col1, int row2, int col2)
         removeBlock(t.group, t.left, t.right);
     addBlock(b);
     changed(Change::Cells);
+}
+
+bool GridModel::extendColumnBlock(const Rect &b)
+{
+    // The common case of a fill: a cell and the one below it, in a column below 64, where the
+    // upper one is alone or ends a block of its column and the lower one is alone.
+    if (b.left != b.right || b.left >= kMaskColumns || b.bottom != b.top + 1)
+        return false;
+    const quint64 bit = quint64(1) << b.left;
+    bool blocked = false;
+    forGroupsOfRow(b.bottom, [&](quint32 id) {
+        forBlocksOf(m_groups[id], b.left, b.left, [&](int, int) { blocked = true; });
+    });
+    quint32 upper = 0;
+    forGroupsOfRow(b.top, [&](quint32 id) {
+        const MergeGroup &g = m_groups[id];
+        if ((g.columns & bit) != 0 && g.bottom == b.top)
+            upper = id;
+        else
+            forBlocksOf(g, b.left, b.left, [&](int, int) { blocked = true; });
+    });
+    if (blocked)
+        return false;
+    Rect grown = b;
+    if (upper != 0) {
+        grown.top = m_groups[upper].top;
+        removeBlock(upper, b.left, b.left);
+    }
+    addBlock(grown);
+    changed(Change::Cells);
+    return true;
 }
 
 QRect GridModel::mergedBlock(int row, int col) const

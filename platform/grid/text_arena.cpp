@@ -30,39 +30,28 @@ namespace {
 constexpr char16_t kInlineSymbols[16] = {u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7',
                                          u'8', u'9', u'-', u':', u'.', u' ', u'/', u'+'};
 
-int inlineSymbol(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    switch (c) {
-    case u'-':
-        return 10;
-    case u':':
-        return 11;
-    case u'.':
-        return 12;
-    case u' ':
-        return 13;
-    case u'/':
-        return 14;
-    case u'+':
-        return 15;
-    default:
-        return -1;
-    }
-}
+// The symbol of each character below 128 that an inline text may hold, else -1.
+constexpr std::array<qint8, 128> kSymbolOf = [] {
+    std::array<qint8, 128> table{};
+    table.fill(-1);
+    for (int i = 0; i < 16; ++i)
+        table[std::size_t(kInlineSymbols[i])] = qint8(i);
+    return table;
+}();
 
 } // namespace
 
-std::optional<TextArena::Slot> TextArena::inlineSlot(QStringView text)
+TextArena::Slot TextArena::inlineSlot(QStringView text)
 {
     if (text.isEmpty() || text.size() > kInlineChars)
-        return std::nullopt;
+        return {};
     quint64 bits = 0;
+    const char16_t *chars = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int symbol = inlineSymbol(text[i].unicode());
+        const char16_t c = chars[i];
+        const int symbol = c < 128 ? kSymbolOf[c] : -1;
         if (symbol < 0)
-            return std::nullopt;
+            return {};
         bits |= quint64(symbol) << (4 * i);
     }
     return Slot{quint32(bits), Slot::kInline | quint32(text.size()) << Slot::kInlineSizeShift |
@@ -84,9 +73,9 @@ TextArena::Slot TextArena::store(QStringView text, Slot old)
 {
     if (old.isShared() || old.isInline())
         old = Slot{};
-    if (const std::optional<Slot> held = inlineSlot(text)) {
+    if (const Slot held = inlineSlot(text); held.isInline()) {
         m_garbage += old.length;
-        return *held;
+        return held;
     }
     // Lengths keep two bits for the marks; no grid text comes near.
     const auto length = quint32(std::min<qsizetype>(text.size(), Slot::kInline - 1));

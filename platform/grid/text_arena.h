@@ -5,7 +5,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace mireva {
@@ -50,8 +49,8 @@ public:
     using InlineChars = std::array<char16_t, kInlineChars>;
 
     // The slot that holds the text itself, when the text is short and made of digits and the
-    // signs "-:. /+".
-    static std::optional<Slot> inlineSlot(QStringView text);
+    // signs "-:. /+"; else an empty slot.
+    static Slot inlineSlot(QStringView text);
 
     // Stores text, reusing `old` when it is long enough and not shared; `old` is given up
     // either way.
