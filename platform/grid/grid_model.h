@@ -71,7 +71,8 @@ public:
 
     // Writes the cells of one row in a fill: the row is looked up once and one change of cells
     // is reported for it; each write does what setText() or setNumber() and setFormat() do,
-    // except that a text equal to the one above it in its column is stored once for both.
+    // except that a text equal to the one above it, or to one written before in its column, is
+    // stored once for both.
     // Columns outside the grid are ignored; a row outside it writes nothing. Valid while the
     // grid keeps its rows and columns.
     class RowWriter {
