@@ -71,8 +71,10 @@ QStringView TextArena::view(Slot slot, InlineChars &chars) const
 
 TextArena::Slot TextArena::store(QStringView text, Slot old)
 {
-    if (old.isShared() || old.isInline())
+    if (old.isShared() || old.isInline()) {
+        release(old);
         old = Slot{};
+    }
     if (const Slot held = inlineSlot(text); held.isInline()) {
         m_garbage += old.length;
         return held;
@@ -96,7 +98,8 @@ TextArena::Slot TextArena::store(QStringView text, Slot old)
 
 bool TextArena::wantsCompaction() const
 {
-    return m_garbage > 4096 && m_garbage * 2 > m_used;
+    const std::size_t givenUp = m_garbage + m_sharedGivenUp;
+    return givenUp > 4096 && givenUp * 2 > m_used;
 }
 
 void TextArena::beginCompaction(TextArena &fresh) const
@@ -196,6 +199,7 @@ void TextArena::clear()
     m_fill = kBlockChars;
     m_used = 0;
     m_garbage = 0;
+    m_sharedGivenUp = 0;
 }
 
 } // namespace mireva

@@ -57,7 +57,9 @@ public:
     Slot store(QStringView text, Slot old);
     void release(Slot slot)
     {
-        if (!slot.isShared() && !slot.isInline())
+        if (slot.isShared())
+            m_sharedGivenUp += slot.size();
+        else if (!slot.isInline())
             m_garbage += slot.length;
     }
     // The text of a slot; an inline one is read into `chars`.
@@ -70,7 +72,8 @@ public:
         return QStringView(at(slot.offset), qsizetype(slot.size()));
     }
 
-    // True when so much of the arena is given up that a rebuild pays off.
+    // True when so much of the arena is given up that a rebuild pays off. Shared texts given up
+    // count as well, so that refills of a few rows never let the arena grow without end.
     bool wantsCompaction() const;
     // Rebuilding: start a new arena, move every live slot over with `keep`, then swap in.
     void beginCompaction(TextArena &fresh) const;
@@ -97,6 +100,8 @@ private:
     quint32 m_fill = kBlockChars; // characters used in it
     std::size_t m_used = 0;       // characters taken, including the ends of full blocks
     std::size_t m_garbage = 0;    // characters given up
+    // Characters of shared slots given up by a cell: garbage once no other cell holds them.
+    std::size_t m_sharedGivenUp = 0;
 };
 
 // A cell's text as the grid gives it out: a view of the arena, valid until the grid changes, or

@@ -1,5 +1,6 @@
 #include "core/numbers.h"
 #include "grid/grid_model.h"
+#include "grid/text_arena.h"
 
 #include <QVariant>
 #include <functional>
@@ -503,4 +504,48 @@ TEST(GridStorage, MergedBlocksMatchPlainRectangles)
         s.edit();
         expectSameBlocks(model, ref);
     }
+}
+
+// Shared texts that cells give up count toward a rebuild, as texts of their own do, so a list
+// refilled again and again with a row or two never lets its texts pile up.
+TEST(GridStorage, GivenUpTextsOfEveryKindAskForARebuild)
+{
+    const QString text(100, u'文');
+    const struct {
+        const char *kind;
+        bool shared;
+    } cases[] = {{"own", false}, {"shared", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        TextArena arena;
+        std::vector<TextArena::Slot> stored;
+        for (int i = 0; i < 100; ++i) {
+            const TextArena::Slot slot = arena.store(text, {});
+            stored.push_back(c.shared ? slot.shared() : slot);
+        }
+        EXPECT_FALSE(arena.wantsCompaction());
+        for (int i = 0; i < 60; ++i)
+            arena.release(stored[std::size_t(i)]);
+        EXPECT_TRUE(arena.wantsCompaction());
+        // Short digit texts take no room, and giving them up asks for nothing.
+        TextArena digits;
+        for (int i = 0; i < 10000; ++i)
+            digits.release(digits.store(QString::number(100000 + i), {}));
+        EXPECT_FALSE(digits.wantsCompaction());
+    }
+    // In a grid, refills of two rows keep every text right across the rebuilds they cause.
+    GridModel model;
+    model.setColumnCount(2);
+    for (int round = 0; round < 500; ++round) {
+        model.setRowCount(1);
+        model.setRowCount(3);
+        for (int row = 1; row < 3; ++row) {
+            GridModel::RowWriter cells = model.rowWriter(row);
+            cells.setText(0,
+                          QStringLiteral("第%1轮的商品名称很长很长很长很长%2").arg(round).arg(row));
+            cells.setText(1, QStringLiteral("客户"));
+        }
+    }
+    EXPECT_EQ(model.text(2, 0), QStringLiteral("第499轮的商品名称很长很长很长很长2"));
+    EXPECT_EQ(model.text(1, 1), QStringLiteral("客户"));
 }
