@@ -22,6 +22,12 @@ constexpr quint32 kOlive = 0x008080;
 constexpr int kMergedColumns[] = {
     kSalesColNumber, kSalesColCode,     kSalesColName,     kSalesColUnit,   kSalesColPrice,
     kSalesColDebt,   kSalesColSaleDate, kSalesColCustomer, kSalesColRemark, kSalesColUser};
+constexpr quint64 kMergedColumnBits = [] {
+    quint64 bits = 0;
+    for (int col : kMergedColumns)
+        bits |= quint64(1) << col;
+    return bits;
+}();
 
 constexpr int kTextColumns[] = {kSalesColId,     kSalesColNumber, kSalesColCode,
                                 kSalesColName,   kSalesColUnit,   kSalesColCustomer,
@@ -80,8 +86,7 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
         const CellText number = grid.model().textView(row, kSalesColNumber);
         if (row > 1 && !number.isEmpty() &&
             number.view() == grid.model().textView(row - 1, kSalesColNumber).view()) {
-            for (int col : kMergedColumns)
-                grid.GridMergeCells(row - 1, col, row, col);
+            grid.model().mergeWithRowAbove(row, kMergedColumnBits);
         }
     });
     if (!complete)

@@ -113,6 +113,10 @@ public:
 
     // Merges the rectangle between the two corners with every block it touches into one block.
     void mergeCells(int row1, int col1, int row2, int col2);
+    // Merges the cell of each of the columns (bits of columns below 64) with the cell above it,
+    // as mergeCells(row - 1, col, row, col) does column by column; a fill that shows one record
+    // over several rows calls it once a row.
+    void mergeWithRowAbove(int row, quint64 columns);
     // The block that holds the cell (top-left cell first), or the cell alone; empty outside.
     QRect mergedBlock(int row, int col) const;
     bool isMerged(int row, int col) const;

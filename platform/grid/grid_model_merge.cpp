@@ -239,6 +239,46 @@ bool GridModel::extendColumnBlock(const Rect &b)
     return true;
 }
 
+void GridModel::mergeWithRowAbove(int row, quint64 columns)
+{
+    if (row < 1 || row >= m_rows)
+        return;
+    if (m_cols < kMaskColumns)
+        columns &= columnBits(0, m_cols - 1);
+    if (columns == 0)
+        return;
+    // The common cases, where the row holds no block yet: the row above holds none either, so
+    // the two rows make a new group; or the columns are the whole of a group that ends on the
+    // row above, so the group grows by the row.
+    quint32 upper = 0;
+    bool aboveFree = true;
+    forGroupsOfRow(row - 1, [&](quint32 id) {
+        const MergeGroup &g = m_groups[id];
+        aboveFree = false;
+        if (g.bottom == row - 1 && g.columns == columns && (!g.spans || g.spans->empty()))
+            upper = id;
+    });
+    bool rowFree = true;
+    forGroupsOfRow(row, [&](quint32) { rowFree = false; });
+    if (rowFree && aboveFree) {
+        const int bit = std::countr_zero(columns);
+        addBlock(Rect{row - 1, bit, row, bit});
+        forGroupsOfRow(row, [&](quint32 id) { m_groups[id].columns = columns; });
+        changed(Change::Cells);
+        return;
+    }
+    if (rowFree && upper != 0) {
+        m_groups[upper].bottom = row;
+        addGroupToRow(row, upper);
+        changed(Change::Cells);
+        return;
+    }
+    for (quint64 bits = columns; bits != 0; bits &= bits - 1) {
+        const int col = std::countr_zero(bits);
+        mergeCells(row - 1, col, row, col);
+    }
+}
+
 QRect GridModel::mergedBlock(int row, int col) const
 {
     if (!contains(row, col))

@@ -442,11 +442,25 @@ TEST(GridStorage, MergedBlocksMatchPlainRectangles)
         model.mergeCells(r1, c1, r2, c2);
         ref.merge(r1, c1, r2, c2);
     };
-    // Records of one to four rows, columns 1, 3, 4 and 66 merged down each record.
+    auto mergeWithRowAbove = [&](int row, quint64 columns) {
+        model.mergeWithRowAbove(row, columns);
+        for (int col = 0; col < 64; ++col) {
+            if ((columns >> col) & 1)
+                ref.merge(row - 1, col, row, col);
+        }
+    };
+    constexpr quint64 kRecordColumns = 1u << 1 | 1u << 3 | 1u << 4;
+    // Records of one to four rows, columns 1, 3, 4 and 66 merged down each record, column by
+    // column or a row at once.
     for (int first = 0, size = 1; first + size <= 20; first += size, size = size % 4 + 1) {
         for (int row = first + 1; row < first + size; ++row) {
-            for (int col : {1, 3, 4, 66})
-                merge(row - 1, col, row, col);
+            if (first % 2 == 0) {
+                for (int col : {1, 3, 4})
+                    merge(row - 1, col, row, col);
+            } else {
+                mergeWithRowAbove(row, kRecordColumns);
+            }
+            merge(row - 1, 66, row, 66);
         }
     }
     {
@@ -458,6 +472,16 @@ TEST(GridStorage, MergedBlocksMatchPlainRectangles)
         std::function<void()> edit;
     } steps[] = {
         {"a block across records", [&] { merge(2, 2, 5, 3); }},
+        {"rows merged a row at once over other blocks and with other columns",
+         [&] {
+             mergeWithRowAbove(3, kRecordColumns); // row 3 holds a block
+             mergeWithRowAbove(21, kRecordColumns | 1u << 7);
+             mergeWithRowAbove(22, kRecordColumns); // fewer columns than the group above
+             mergeWithRowAbove(23, kRecordColumns | 1u << 7 | 1u << 8);
+             mergeWithRowAbove(0, kRecordColumns);    // no row above
+             mergeWithRowAbove(40, kRecordColumns);   // outside
+             mergeWithRowAbove(24, quint64(1) << 63); // the last column of the bits
+         }},
         {"a wide block right of column 63", [&] { merge(25, 60, 27, 69); }},
         {"a one-row block", [&] { merge(30, 10, 30, 12); }},
         {"a single cell, and corners given the other way round",
