@@ -7,6 +7,9 @@
 #include <QStringDecoder>
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mireva::db {
 
@@ -55,6 +58,27 @@ char16_t shortSequence(const unsigned char *in, int left, int &used)
     return 0;
 }
 
+// Widens eight bytes to eight characters when they are all ASCII.
+bool widenAscii8(const unsigned char *in, char16_t *out)
+{
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(in));
+    if (_mm_movemask_epi8(bytes) != 0)
+        return false;
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out),
+                     _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+    return true;
+#else
+    quint64 word = 0;
+    std::memcpy(&word, in, 8);
+    if ((word & 0x8080808080808080u) != 0)
+        return false;
+    for (int k = 0; k < 8; ++k)
+        out[k] = char16_t(in[k]);
+    return true;
+#endif
+}
+
 // UTF-8 bytes as UTF-16, as QString::fromUtf8() gives them. ASCII and the two- and three-byte
 // characters (Chinese) are decoded here; from the first other sequence on, Qt's decoder takes
 // over.
@@ -67,19 +91,13 @@ QStringView writeUtf8(std::vector<char16_t> &buffer, const char *bytes, int leng
     int i = length >= 3 && in[0] == 0xEF && in[1] == 0xBB && in[2] == 0xBF ? 3 : 0;
     int n = 0;
     while (i < length) {
-        if (length - i >= 8) { // eight ASCII bytes at once
-            quint64 word = 0;
-            std::memcpy(&word, in + i, 8);
-            if ((word & 0x8080808080808080u) == 0) {
-                for (int k = 0; k < 8; ++k)
-                    out[n + k] = char16_t(in[i + k]);
+        if (in[i] < 0x80) {
+            if (length - i >= 8 && widenAscii8(in + i, out + n)) { // eight ASCII bytes at once
                 i += 8;
                 n += 8;
-                continue;
+            } else {
+                out[n++] = char16_t(in[i++]);
             }
-        }
-        if (in[i] < 0x80) {
-            out[n++] = char16_t(in[i++]);
             continue;
         }
         int used = 0;
