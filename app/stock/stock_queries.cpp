@@ -108,13 +108,20 @@ enum LotColumn {
     kRemark
 };
 
-StockStatement lotsStatement(const ProductRowKey &key, const char *tail)
+// The rows of a product's lots that pass `tail` (more conditions, the order), with `columns`.
+StockStatement lotsStatement(const QString &columns, const ProductRowKey &key, const char *tail)
 {
-    return {QStringLiteral("SELECT ") + QString::fromUtf16(kLotColumns) +
-                QStringLiteral(" FROM 库存 WHERE ") + productKeyCondition() +
-                QString::fromUtf8(tail),
+    return {QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM 库存 WHERE ") +
+                productKeyCondition() + QString::fromUtf8(tail),
             productKeyParams(key)};
 }
+
+StockStatement lotsStatement(const ProductRowKey &key, const char *tail)
+{
+    return lotsStatement(QString::fromUtf16(kLotColumns), key, tail);
+}
+
+constexpr char kInStockInOrder[] = " AND 库存量 <> 0 ORDER BY 进货日期, ID";
 
 db::RecordSet run(db::Connection &connection, const StockStatement &statement)
 {
@@ -125,7 +132,15 @@ db::RecordSet run(db::Connection &connection, const StockStatement &statement)
 
 StockStatement lotsInStockStatement(const ProductRowKey &key)
 {
-    return lotsStatement(key, " AND 库存量 <> 0 ORDER BY 进货日期, ID");
+    return lotsStatement(key, kInStockInOrder);
+}
+
+StockByIdStatements lotsInStockByIdStatements(const ProductRowKey &key)
+{
+    const StockStatement ids = lotsStatement(QStringLiteral("ID"), key, kInStockInOrder);
+    return {ids.sql, ids.params,
+            QStringLiteral("SELECT ") + QString::fromUtf16(kLotColumns) +
+                QStringLiteral(" FROM 库存 WHERE ID = ?")};
 }
 
 db::RecordSet queryLotsInStock(db::Connection &connection, const ProductRowKey &key)
@@ -135,8 +150,8 @@ db::RecordSet queryLotsInStock(db::Connection &connection, const ProductRowKey &
 
 db::RowStream streamLotsInStock(db::Connection &connection, const ProductRowKey &key)
 {
-    const StockStatement statement = lotsInStockStatement(key);
-    return connection.stream(statement.sql, statement.params);
+    const StockByIdStatements statements = lotsInStockByIdStatements(key);
+    return connection.streamById(statements.idSql, statements.params, statements.rowSql);
 }
 
 db::RecordSet queryOldestLot(db::Connection &connection, const ProductRowKey &key)

@@ -37,11 +37,21 @@ StockStatement productsStatement(const QString &searchText, const QString &categ
 // columns of queryProducts()).
 ProductRowKey productKeyAt(const db::Record &record, int firstColumn);
 
+// The SQL of a list read by ID (db::Connection::streamById()): the IDs in the list's order with
+// their parameters, then one row by its ID.
+struct StockByIdStatements {
+    QString idSql;
+    QList<db::Value> params;
+    QString rowSql;
+};
+
 // The lots of a product whose 库存量 is not 0, oldest purchase first (ties by ID).
 db::RecordSet queryLotsInStock(db::Connection &connection, const ProductRowKey &key);
-// The same lots streamed, for a fill that walks them once.
-db::RowStream streamLotsInStock(db::Connection &connection, const ProductRowKey &key);
 StockStatement lotsInStockStatement(const ProductRowKey &key);
+// The same lots streamed, for a fill that walks them once: sorted by ID and read by ID, so that
+// the sort does not hold whole lots.
+db::RowStream streamLotsInStock(db::Connection &connection, const ProductRowKey &key);
+StockByIdStatements lotsInStockByIdStatements(const ProductRowKey &key);
 // The oldest lot of a product, whatever its stock; no record when the product has no lot.
 db::RecordSet queryOldestLot(db::Connection &connection, const ProductRowKey &key);
 // The current record of a lot query.

@@ -1,6 +1,7 @@
 // The stock lists over a generated account set (100,000 lots; 1,000,000 with MIREVA_BENCH_LARGE
-// set): the bare SQLite query of each list's SQL, each column read in its stored type, and the
-// whole QueryStock or QueryStockDetail, which streams the rows into the grid. QueryStock lists
+// set): the bare SQLite query of each list's SQL, each column read in its stored type (for the
+// lots, their ID query and the reads by ID), and the whole QueryStock or QueryStockDetail, which
+// streams the rows into the grid. QueryStock lists
 // every product; QueryStockDetail the lots of the product bought most often (a tenth of all
 // lots). Each fill reports its time and, for its first run, the memory it keeps and its peak
 // (see fill_memory.h).
@@ -72,8 +73,8 @@ BENCHMARK(QueryStockFill)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->Use
 void StockDetailBareQuery(benchmark::State &state)
 {
     const BenchAccountSet &set = benchAccountSet(int(state.range(0)));
-    const StockStatement st = lotsInStockStatement(bulkProduct(set));
-    runBareQuery(state, set.path, st.sql, st.params);
+    const StockByIdStatements st = lotsInStockByIdStatements(bulkProduct(set));
+    runBareQueryById(state, set.path, st.idSql, st.params, st.rowSql);
 }
 BENCHMARK(StockDetailBareQuery)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 

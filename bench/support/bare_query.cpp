@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -38,10 +39,28 @@ void bind(sqlite3_stmt *stmt, const QList<mireva::db::Value> &params)
     }
 }
 
-} // namespace
+// Every column of the current row, each in its stored type.
+void readRow(sqlite3_stmt *stmt, int columns)
+{
+    for (int c = 0; c < columns; ++c) {
+        switch (sqlite3_column_type(stmt, c)) {
+        case SQLITE_INTEGER:
+            benchmark::DoNotOptimize(sqlite3_column_int64(stmt, c));
+            break;
+        case SQLITE_FLOAT:
+            benchmark::DoNotOptimize(sqlite3_column_double(stmt, c));
+            break;
+        case SQLITE_NULL:
+            break;
+        default:
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+            benchmark::DoNotOptimize(sqlite3_column_bytes(stmt, c));
+            break;
+        }
+    }
+}
 
-void runBareQuery(benchmark::State &state, const QString &path, const QString &sql,
-                  const QList<mireva::db::Value> &params)
+sqlite3 *openBare(const QString &path)
 {
     sqlite3 *db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
@@ -49,35 +68,69 @@ void runBareQuery(benchmark::State &state, const QString &path, const QString &s
         throw std::runtime_error("cannot open the account set");
     sqlite3_create_collation(db, mireva::db::kPinyinCollation, SQLITE_UTF16_ALIGNED, nullptr,
                              pinyinCompare);
+    return db;
+}
+
+sqlite3_stmt *prepare(sqlite3 *db, const QByteArray &utf8)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, utf8.constData(), -1, &stmt, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(db));
+    return stmt;
+}
+
+} // namespace
+
+void runBareQuery(benchmark::State &state, const QString &path, const QString &sql,
+                  const QList<mireva::db::Value> &params)
+{
+    sqlite3 *db = openBare(path);
     const QByteArray utf8 = sql.toUtf8();
     std::size_t rows = 0;
     for (auto _ : state) {
-        sqlite3_stmt *stmt = nullptr;
-        if (sqlite3_prepare_v2(db, utf8.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
+        sqlite3_stmt *stmt = prepare(db, utf8);
         bind(stmt, params);
         const int columns = sqlite3_column_count(stmt);
         rows = 0;
         while (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
-                switch (sqlite3_column_type(stmt, c)) {
-                case SQLITE_INTEGER:
-                    benchmark::DoNotOptimize(sqlite3_column_int64(stmt, c));
-                    break;
-                case SQLITE_FLOAT:
-                    benchmark::DoNotOptimize(sqlite3_column_double(stmt, c));
-                    break;
-                case SQLITE_NULL:
-                    break;
-                default:
-                    benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-                    benchmark::DoNotOptimize(sqlite3_column_bytes(stmt, c));
-                    break;
-                }
-            }
+            readRow(stmt, columns);
             ++rows;
         }
         sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    state.counters["rows"] = double(rows);
+}
+
+void runBareQueryById(benchmark::State &state, const QString &path, const QString &idSql,
+                      const QList<mireva::db::Value> &params, const QString &rowSql)
+{
+    sqlite3 *db = openBare(path);
+    const QByteArray idUtf8 = idSql.toUtf8();
+    const QByteArray rowUtf8 = rowSql.toUtf8();
+    std::size_t rows = 0;
+    std::vector<sqlite3_int64> ids;
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt *idQuery = prepare(db, idUtf8);
+        bind(idQuery, params);
+        ids.clear();
+        while (sqlite3_step(idQuery) == SQLITE_ROW)
+            ids.push_back(sqlite3_column_int64(idQuery, 0));
+        sqlite3_finalize(idQuery);
+        sqlite3_stmt *row = prepare(db, rowUtf8);
+        const int columns = sqlite3_column_count(row);
+        rows = 0;
+        for (const sqlite3_int64 id : ids) {
+            sqlite3_reset(row);
+            sqlite3_bind_int64(row, 1, id);
+            if (sqlite3_step(row) == SQLITE_ROW) {
+                readRow(row, columns);
+                ++rows;
+            }
+        }
+        sqlite3_finalize(row);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
     sqlite3_close(db);
     state.counters["rows"] = double(rows);

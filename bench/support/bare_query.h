@@ -15,3 +15,8 @@ class State;
 // sets the counter "rows".
 void runBareQuery(benchmark::State &state, const QString &path, const QString &sql,
                   const QList<mireva::db::Value> &params);
+
+// The same for a list read by ID (db::Connection::streamById()): in one read transaction, the IDs
+// of `idSql`, then each row by its ID with `rowSql`, every column read in its stored type.
+void runBareQueryById(benchmark::State &state, const QString &path, const QString &idSql,
+                      const QList<mireva::db::Value> &params, const QString &rowSql);

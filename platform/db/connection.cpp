@@ -16,6 +16,16 @@ constexpr int kBusyTimeoutMs = 5000;
 // SQLite's virtual machine steps between two work pulses.
 constexpr int kPulseSteps = 20000;
 
+// Memory of sorts. SQLite sorts in memory up to the larger of the page cache and a minimum run
+// size, then writes sorted runs to a temporary file and merges them, and a query keeps each
+// sort's memory until it ends: a grouped list holds two sorts beside the grid that it fills.
+// The lists scan whole tables, which a page cache does not speed up, so both stay small.
+constexpr int kPageCacheKib = 512;
+// The minimum run, in pages (128 KiB at the 4 KiB pages of the account sets); process-wide, so
+// set before SQLite starts, by this file's static initialization.
+constexpr int kSortRunPages = 32;
+[[maybe_unused]] const int kSortRunConfigured = sqlite3_config(SQLITE_CONFIG_PMASZ, kSortRunPages);
+
 int pulse(void *)
 {
     workPulse();
@@ -142,8 +152,10 @@ bool Connection::open(const QString &path, OpenMode mode)
     sqlite3_progress_handler(s.db, kPulseSteps, pulse, nullptr);
     sqlite3_create_collation_v2(s.db, kPinyinCollation, SQLITE_UTF16_ALIGNED, &s.collator,
                                 comparePinyinUtf16, nullptr);
+    const QByteArray setup = "PRAGMA cache_size = -" + QByteArray::number(kPageCacheKib) +
+                             "; PRAGMA foreign_keys = OFF; SELECT count(*) FROM sqlite_master;";
     // Reading the schema fails for a file that is not a database.
-    if (!s.exec("PRAGMA foreign_keys = OFF; SELECT count(*) FROM sqlite_master;")) {
+    if (!s.exec(setup.constData())) {
         s.setError(QStringLiteral("%1: %2").arg(path, s.error));
         s.close();
         return false;
@@ -266,7 +278,7 @@ RecordSet Connection::query(const QString &sql, const QList<Value> &params)
     return RecordSet(std::move(data));
 }
 
-RowStream Connection::stream(const QString &sql, const QList<Value> &params)
+RowStream Connection::startStream(const std::function<bool(State &, RowStream::Data &)> &prepare)
 {
     auto data = std::make_unique<RowStream::Data>();
     if (!isOpen()) {
@@ -274,8 +286,7 @@ RowStream Connection::stream(const QString &sql, const QList<Value> &params)
         return RowStream(std::move(data));
     }
     State &s = *m_state;
-    data->stmt = prepareOne(s, sql, params);
-    if (!data->stmt) {
+    if (!prepare(s, *data)) {
         data->error = s.error;
         return RowStream(std::move(data));
     }
@@ -283,6 +294,28 @@ RowStream Connection::stream(const QString &sql, const QList<Value> &params)
     data->valid = true;
     s.error.clear();
     return RowStream(std::move(data));
+}
+
+RowStream Connection::stream(const QString &sql, const QList<Value> &params)
+{
+    return startStream([&](State &s, RowStream::Data &data) {
+        data.stmt = prepareOne(s, sql, params);
+        return data.stmt != nullptr;
+    });
+}
+
+RowStream Connection::streamById(const QString &idSql, const QList<Value> &params,
+                                 const QString &rowSql)
+{
+    return startStream([&](State &s, RowStream::Data &data) {
+        data.byId = true;
+        data.idQuery = prepareOne(s, idSql, params);
+        if (data.idQuery)
+            data.stmt = prepareOne(s, rowSql, {Value(qint64(0))});
+        if (data.stmt)
+            data.snapshot = prepareOne(s, QStringLiteral("SELECT count(*) FROM sqlite_master"), {});
+        return data.snapshot != nullptr;
+    });
 }
 
 bool Connection::execute(const QString &sql, const QList<Value> &params)

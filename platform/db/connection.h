@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace mireva::db {
@@ -45,6 +46,11 @@ public:
     // Starts one statement that reads rows and gives them one by one, for a fill that walks them
     // once; see RowStream for the contract. A failure to prepare or bind gives an invalid stream.
     RowStream stream(const QString &sql, const QList<Value> &params = {});
+    // The same for a list whose sort would hold whole rows: `idSql` gives the IDs of the rows in
+    // their order (one column; its parameters from `params`), then each row is read by its ID
+    // with `rowSql`, whose one parameter is the ID, so that the sort holds only the IDs and its
+    // keys. The IDs and the rows come from one read transaction; the IDs are kept by the stream.
+    RowStream streamById(const QString &idSql, const QList<Value> &params, const QString &rowSql);
     // Runs one statement that writes; true on success.
     bool execute(const QString &sql, const QList<Value> &params = {});
     // Runs several statements without parameters (schema scripts); true when all succeeded.
@@ -60,6 +66,10 @@ public:
 
 private:
     friend class Transaction;
+    // A stream whose statements `prepare` makes; it returns false, with the error set, when one
+    // fails to prepare.
+    RowStream startStream(const std::function<bool(State &, RowStream::Data &)> &prepare);
+
     std::unique_ptr<State> m_state;
 };
 

@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 
 #include <cstring>
+#include <utility>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -170,12 +171,47 @@ int RowStream::columnIndex(const QString &name) const
     return m_data ? m_data->columns.indexOf(name) : -1;
 }
 
+namespace {
+
+// Reads the IDs of the ID query, then ends it; false when a step failed.
+bool readIds(RowStream::Data &d)
+{
+    // The snapshot's row holds the read transaction after the ID query has ended.
+    if (sqlite3_step(d.snapshot) != SQLITE_ROW)
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(d.idQuery)) == SQLITE_ROW)
+        d.ids.push_back(sqlite3_column_int64(d.idQuery, 0));
+    sqlite3_finalize(std::exchange(d.idQuery, nullptr));
+    return rc == SQLITE_DONE;
+}
+
+// Steps to the row of the next ID; a row gone since the ID query (deleted through the same
+// connection) is passed over.
+int stepById(RowStream::Data &d)
+{
+    while (d.nextId < d.ids.size()) {
+        sqlite3_reset(d.stmt);
+        sqlite3_bind_int64(d.stmt, 1, d.ids[d.nextId++]);
+        const int rc = sqlite3_step(d.stmt);
+        if (rc != SQLITE_DONE)
+            return rc;
+    }
+    return SQLITE_DONE;
+}
+
+} // namespace
+
 bool RowStream::next()
 {
     if (!m_data || !m_data->stmt)
         return false;
     Data &d = *m_data;
-    const int rc = sqlite3_step(d.stmt);
+    int rc = SQLITE_ROW;
+    if (d.idQuery && !readIds(d))
+        rc = SQLITE_ERROR;
+    if (rc == SQLITE_ROW)
+        rc = d.byId ? stepById(d) : sqlite3_step(d.stmt);
     if (rc == SQLITE_ROW) {
         d.onRow = true;
         ++d.position;
@@ -203,9 +239,12 @@ void RowStream::finish()
 {
     if (!m_data)
         return;
-    m_data->onRow = false;
-    sqlite3_finalize(m_data->stmt);
-    m_data->stmt = nullptr;
+    Data &d = *m_data;
+    d.onRow = false;
+    sqlite3_finalize(std::exchange(d.idQuery, nullptr));
+    sqlite3_finalize(std::exchange(d.stmt, nullptr));
+    sqlite3_finalize(std::exchange(d.snapshot, nullptr));
+    d.ids = {};
 }
 
 QString RowStream::text(int column) const

@@ -18,7 +18,21 @@ struct RowStream::Data {
     int position = 0;
     mutable std::vector<std::vector<char16_t>> buffers;
 
-    ~Data() { sqlite3_finalize(stmt); }
+    // A stream in the order of an ID query (Connection::streamById()): `stmt` reads one row by
+    // its ID. `idQuery` runs at the first step, which keeps its IDs and ends it; `snapshot` stays
+    // on its row meanwhile, so that the IDs and every row read come from one read transaction.
+    sqlite3_stmt *idQuery = nullptr;
+    sqlite3_stmt *snapshot = nullptr;
+    bool byId = false;
+    std::vector<qint64> ids;
+    std::size_t nextId = 0;
+
+    ~Data()
+    {
+        sqlite3_finalize(idQuery);
+        sqlite3_finalize(stmt);
+        sqlite3_finalize(snapshot);
+    }
 };
 
 } // namespace mireva::db

@@ -308,3 +308,40 @@ TEST_F(StockListTest, LotRowDataMatchesTheLotRecords)
         }
     }
 }
+
+// A product list too large for the connection's sort memory, whose sorts go through temporary
+// files, has the same rows, texts, sums and order as the same query sorted in memory: codes
+// that differ in letter case make one product, names that differ in the case of a non-ASCII
+// letter make two whose keys tie in pinyin order.
+TEST_F(StockListTest, ProductListSortedThroughFilesMatchesTheListSortedInMemory)
+{
+    ASSERT_TRUE(db.execute(QStringLiteral("DELETE FROM 库存")));
+    ASSERT_TRUE(db.execute(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 29999) "
+        "INSERT INTO 库存 (编码, 类别, 名称, 单位, 进货量, 销售量, 库存量, 进货日期) "
+        "SELECT CASE i / 10000 WHEN 1 THEN 'P' ELSE 'p' END || printf('%05d', i % 10000 / 2), "
+        "'文具', CASE i % 2 WHEN 1 THEN 'É' ELSE 'é' END || '笔 0.5mm 中性笔芯 黑色 十支装', '支', "
+        "i % 13 + 0.25, i % 5, "
+        "i % 13 + 0.25 - i % 5, '2012-01-01 00:00:00' FROM n")))
+        << qPrintable(db.lastError());
+    QueryStock(*w);
+
+    ASSERT_TRUE(db.executeScript(QStringLiteral("PRAGMA cache_size = -65536")));
+    db::RowStream inMemory = queryProducts(db, QString(), QStringLiteral("所有商品"));
+    int row = 1;
+    while (inMemory.next()) {
+        SCOPED_TRACE(row);
+        const auto got = productRowData(products(), row);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->key, productKeyAt(inMemory, 0));
+        EXPECT_EQ(got->purchaseQuantity, inMemory.number(4));
+        EXPECT_EQ(got->soldQuantity, inMemory.number(5));
+        EXPECT_EQ(got->stockQuantity, inMemory.number(6));
+        EXPECT_EQ(products().CellGetValue(row, 0), inMemory.text(0));
+        EXPECT_EQ(products().CellGetValue(row, 1), inMemory.text(2));
+        ++row;
+    }
+    ASSERT_TRUE(inMemory.isValid()) << qPrintable(inMemory.error());
+    EXPECT_EQ(row, 10001);
+    EXPECT_EQ(products().RowGetCount(), row + 1);
+}

@@ -7,6 +7,22 @@
 
 using namespace mireva::db;
 
+namespace {
+
+// Another connection deletes every row at once: no read lock is left.
+void expectOtherConnectionWritesAtOnce(const QString &path)
+{
+    Connection writer(path);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(writer.execute(QStringLiteral("DELETE FROM 库存")))
+        << qPrintable(writer.lastError());
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_EQ(Connection(path).query(QStringLiteral("SELECT count(*) FROM 库存")).number(0), 0);
+}
+
+} // namespace
+
 // A stream reads every field exactly as a record set of the same query does.
 TEST_F(DbTest, StreamFieldsMatchTheRecordSet)
 {
@@ -187,11 +203,93 @@ TEST_F(DbTest, FinishReleasesTheReadLock)
     EXPECT_TRUE(rows.atEnd());
     EXPECT_FALSE(rows.next());
 
-    Connection writer(path());
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_TRUE(writer.execute(QStringLiteral("DELETE FROM 库存")))
-        << qPrintable(writer.lastError());
-    EXPECT_LT(timer.elapsed(), 1000);
-    EXPECT_EQ(count(), 0);
+    expectOtherConnectionWritesAtOnce(path());
+}
+
+// A stream by ID gives the rows of the row query in the order of the ID query, each field as a
+// single query of the same rows gives it; a row deleted after the IDs were read is passed over,
+// and the end of the walk lets another connection write at once.
+TEST_F(DbTest, StreamByIdKeepsTheOrderOfTheIdQuery)
+{
+    ASSERT_TRUE(insert("c", 1.5, QDate(2012, 3, 5), "新"));
+    ASSERT_TRUE(insert("a", 2.0, QDate(2012, 1, 2)));
+    ASSERT_TRUE(insert("b", Value(), QDate(2012, 3, 5), "同日"));
+    ASSERT_TRUE(insert("d", 4.0, Value(), "无日期"));
+    ASSERT_TRUE(insert("x", 5.0, QDate(2012, 1, 1)));
+    const QString order = QStringLiteral(" FROM 库存 WHERE 名称 <> ? ORDER BY 进货日期, ID");
+    const QString columns = QStringLiteral("名称, 进货量, 进货日期, 备注, ID");
+    const QString byId =
+        QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM 库存 WHERE ID = ?");
+    RecordSet records = db.query(QStringLiteral("SELECT ") + columns + order, {"x"});
+    ASSERT_EQ(records.recordCount(), 4);
+
+    RowStream rows = db.streamById(QStringLiteral("SELECT ID") + order, {"x"}, byId);
+    ASSERT_TRUE(rows.isValid()) << qPrintable(rows.error());
+    EXPECT_EQ(rows.columnNames(), records.columnNames());
+    EXPECT_TRUE(rows.atEnd());
+    for (bool more = records.first(); more; more = records.next()) {
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.position(), records.position() + 1);
+        for (int col = 0; col < records.columnCount(); ++col) {
+            SCOPED_TRACE(col);
+            EXPECT_EQ(rows.textView(col), records.text(col));
+            EXPECT_EQ(rows.number(col), records.number(col));
+            EXPECT_EQ(rows.isNull(col), records.isNull(col));
+            EXPECT_EQ(rows.dateTime(col), records.dateTime(col));
+        }
+    }
+    EXPECT_FALSE(rows.next());
+    EXPECT_TRUE(rows.isValid());
+    EXPECT_TRUE(rows.atEnd());
+
+    // d (no date), a, c, b (the same day as c, a later ID); a is deleted after the first row.
+    RowStream again = db.streamById(QStringLiteral("SELECT ID") + order, {"x"}, byId);
+    QStringList seen;
+    while (again.next()) {
+        seen << again.text(0);
+        if (seen.size() == 1)
+            ASSERT_TRUE(db.execute(QStringLiteral("DELETE FROM 库存 WHERE 名称 = 'a'")));
+    }
+    EXPECT_TRUE(again.isValid());
+    EXPECT_EQ(seen, QStringList({QStringLiteral("d"), QStringLiteral("c"), QStringLiteral("b")}));
+
+    expectOtherConnectionWritesAtOnce(path());
+}
+
+TEST_F(DbTest, StreamByIdFailuresAreReported)
+{
+    ASSERT_TRUE(insert("a", 1.0));
+    ASSERT_TRUE(insert("b", 1.0));
+    const QString byId = QStringLiteral("SELECT 名称 FROM 库存 WHERE ID = ?");
+    const struct {
+        const char *idSql;
+        QList<Value> params;
+        QString rowSql;
+    } cases[] = {
+        {"SELECT nothing FROM 库存", {}, byId},
+        {"SELECT ID FROM 库存 WHERE ID > ?", {}, byId},
+        {"SELECT ID FROM 库存", {}, QStringLiteral("SELECT 名称 FROM 库存")},
+        {"SELECT ID FROM 库存", {}, QStringLiteral("SELECT nothing FROM 库存 WHERE ID = ?")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.idSql);
+        RowStream rows = db.streamById(QString::fromUtf8(c.idSql), c.params, c.rowSql);
+        EXPECT_FALSE(rows.isValid());
+        EXPECT_FALSE(rows.error().isEmpty());
+        EXPECT_EQ(db.lastError(), rows.error());
+        EXPECT_FALSE(rows.next());
+    }
+
+    // The ID query fails on its second row: no row is given.
+    RowStream rows = db.streamById(
+        QStringLiteral("SELECT CASE WHEN ID = 2 THEN abs(-9223372036854775807 - 1) ELSE ID END "
+                       "FROM 库存 ORDER BY ID"),
+        {}, byId);
+    ASSERT_TRUE(rows.isValid()) << qPrintable(rows.error());
+    EXPECT_FALSE(rows.next());
+    EXPECT_FALSE(rows.isValid());
+    EXPECT_TRUE(rows.error().contains(QStringLiteral("overflow"))) << qPrintable(rows.error());
+
+    Connection closed;
+    EXPECT_FALSE(closed.streamById(QStringLiteral("SELECT 1"), {}, byId).isValid());
 }
