@@ -117,9 +117,10 @@ void QueryStockDetail(MainWindow &w)
     QuantityColumns quantities(lots, 2);
     LotRowData lot;
     const bool complete = fillListRows(lots, rows, [&](int row) {
-        lot = lotFromStream(rows, lot);
+        const QStringView date = lotDateViewOf(rows);
+        lot = lotFromStream(rows, lot, date);
         GridModel::RowWriter cells = lots.model().rowWriter(row);
-        cells.setText(0, lotDateViewOf(rows));
+        cells.setText(0, date);
         cells.setText(1, lot.key.name ? QStringView(*lot.key.name) : QStringView());
         quantities.write(cells, lot.purchaseQuantity, lot.soldQuantity, lot.stockQuantity);
         cells.setText(5, lot.supplier);

@@ -203,14 +203,38 @@ LotRowData lotFromRecord(const db::Record &record)
     return lot;
 }
 
-LotRowData lotFromStream(const db::RowStream &rows, const LotRowData &like)
+namespace {
+
+// QDate::fromString(text, Qt::ISODate), read directly when the text is a plain YYYY-MM-DD.
+QDate isoDate(QStringView text)
+{
+    const auto digits = [&](qsizetype from, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            if (text[i] < u'0' || text[i] > u'9')
+                return -1;
+            value = value * 10 + (text[i].unicode() - u'0');
+        }
+        return value;
+    };
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+        if (year >= 0 && month >= 0 && day >= 0)
+            return QDate(year, month, day);
+    }
+    return QDate::fromString(text, Qt::ISODate);
+}
+
+} // namespace
+
+LotRowData lotFromStream(const db::RowStream &rows, const LotRowData &like, QStringView date)
 {
     LotRowData lot;
     readLotNumbers(rows, lot);
     lot.key = {keyFieldLike(rows, kCode, like.key.code),
                keyFieldLike(rows, kCategory, like.key.category),
                keyFieldLike(rows, kName, like.key.name), keyFieldLike(rows, kUnit, like.key.unit)};
-    lot.purchaseDate = QDate::fromString(lotDateViewOf(rows), Qt::ISODate);
+    lot.purchaseDate = isoDate(date);
     lot.supplier = textLike(rows, kSupplier, like.supplier);
     lot.remark = textLike(rows, kRemark, like.remark);
     return lot;

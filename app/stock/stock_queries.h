@@ -56,8 +56,9 @@ StockByIdStatements lotsInStockByIdStatements(const ProductRowKey &key);
 db::RecordSet queryOldestLot(db::Connection &connection, const ProductRowKey &key);
 // The current record of a lot query.
 LotRowData lotFromRecord(const db::Record &record);
-// The same from a stream, sharing the texts equal to those of `like` (the lot before it).
-LotRowData lotFromStream(const db::RowStream &rows, const LotRowData &like);
+// The same from a stream, sharing the texts equal to those of `like` (the lot before it);
+// `date` is lotDateViewOf(rows).
+LotRowData lotFromStream(const db::RowStream &rows, const LotRowData &like, QStringView date);
 
 // The products (编码, 类别, 名称, 单位) of one category, in pinyin order.
 db::RecordSet queryProductsOfCategory(db::Connection &connection, const QString &category);

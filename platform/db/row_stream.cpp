@@ -134,7 +134,10 @@ RowStream::RowStream() : m_data(std::make_unique<Data>())
 
 RowStream::RowStream(std::unique_ptr<Data> data) : m_data(std::move(data))
 {
-    m_data->buffers.resize(std::size_t(m_data->columns.count()));
+    const auto columns = std::size_t(m_data->columns.count());
+    m_data->buffers.resize(columns);
+    m_data->decodedBytes.resize(columns);
+    m_data->decodedLength.assign(columns, -1);
 }
 
 RowStream::~RowStream() = default;
@@ -257,15 +260,19 @@ QStringView RowStream::textView(int column) const
     sqlite3_stmt *stmt = onField(m_data, column);
     if (!stmt)
         return {};
-    std::vector<char16_t> &buffer = m_data->buffers[std::size_t(column)];
+    const auto c = std::size_t(column);
+    std::vector<char16_t> &buffer = m_data->buffers[c];
+    qsizetype &decodedLength = m_data->decodedLength[c];
     // The field's value read directly: the stream's connection is used by one thread only.
     sqlite3_value *value = sqlite3_column_value(stmt, column);
     switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
         return {};
     case SQLITE_INTEGER:
+        decodedLength = -1;
         return writeInteger(buffer, sqlite3_value_int64(value));
     case SQLITE_FLOAT: {
+        decodedLength = -1;
         const QString text = numberToText(sqlite3_value_double(value));
         buffer.assign(text.utf16(), text.utf16() + text.size());
         return QStringView(buffer.data(), qsizetype(buffer.size()));
@@ -275,8 +282,18 @@ QStringView RowStream::textView(int column) const
     }
     // Text, and blobs read as UTF-8 text.
     const char *bytes = reinterpret_cast<const char *>(sqlite3_value_text(value));
-    const QStringView text = writeUtf8(buffer, bytes, sqlite3_value_bytes(value));
-    if (m_data->columns.dateColumns[std::size_t(column)] && text.size() == 19 &&
+    const int length = sqlite3_value_bytes(value);
+    std::vector<char> &decodedBytes = m_data->decodedBytes[c];
+    QStringView text;
+    if (decodedLength >= 0 && decodedBytes.size() == std::size_t(length) &&
+        std::memcmp(decodedBytes.data(), bytes, std::size_t(length)) == 0) {
+        text = QStringView(buffer.data(), decodedLength);
+    } else {
+        text = writeUtf8(buffer, bytes, length);
+        decodedBytes.assign(bytes, bytes + length);
+        decodedLength = text.size();
+    }
+    if (m_data->columns.dateColumns[c] && text.size() == 19 &&
         text.sliced(10) == QLatin1String(" 00:00:00"))
         return text.first(10);
     return text;

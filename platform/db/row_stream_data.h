@@ -17,6 +17,10 @@ struct RowStream::Data {
     bool onRow = false;
     int position = 0;
     mutable std::vector<std::vector<char16_t>> buffers;
+    // Per column, the stored bytes whose text the buffer holds, and that text's length (-1 when
+    // the buffer holds another form): a text equal to the row before's is not decoded again.
+    mutable std::vector<std::vector<char>> decodedBytes;
+    mutable std::vector<qsizetype> decodedLength;
 
     // A stream in the order of an ID query (Connection::streamById()): `stmt` reads one row by
     // its ID. `idQuery` runs at the first step, which keeps its IDs and ends it; `snapshot` stays

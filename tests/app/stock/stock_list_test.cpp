@@ -274,9 +274,12 @@ TEST_F(StockListTest, CategoryItemsOfTheNavigationBar)
 }
 
 // The lot rows carry what a record set of the same lots gives, field by field, for every kind
-// of product (Null fields, texts shared with the lot before).
+// of product (Null fields, texts shared with the lot before, dates that are not plain).
 TEST_F(StockListTest, LotRowDataMatchesTheLotRecords)
 {
+    for (const char *date : {"2012-13-01 00:00:00", "2012-02-30", "2012-1-2", "0000-01-01",
+                             "+012-01-02", "２０１２-01-02", "2012-01-02x", "2012/01/02", ""})
+        addLot({"P09", "文具", "日期", "支", 1.0, 1.0, 1.0, 0.0, date, std::nullopt, std::nullopt});
     QueryStock(*w);
     for (int p = 1; p + 1 < products().RowGetCount(); ++p) {
         SCOPED_TRACE(p);

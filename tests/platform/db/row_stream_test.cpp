@@ -293,3 +293,25 @@ TEST_F(DbTest, StreamByIdFailuresAreReported)
     Connection closed;
     EXPECT_FALSE(closed.streamById(QStringLiteral("SELECT 1"), {}, byId).isValid());
 }
+
+// Each row's texts are its own, whether the row before held the same text, another text, a
+// number or Null in the column.
+TEST_F(DbTest, StreamTextsFollowEachRow)
+{
+    const QList<Value> values = {"铅笔",  "铅笔", "钢笔", 12,  "12", "12",  "21", "12 ",
+                                 Value(), "",     "",     1.5, "é",  "é笔", "é"};
+    QStringList rowsOfValues;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        rowsOfValues << QStringLiteral("(?)");
+    const QString sql = QStringLiteral("VALUES ") + rowsOfValues.join(u',');
+    RecordSet records = db.query(sql, values);
+    RowStream rows = db.stream(sql, values);
+    ASSERT_EQ(records.recordCount(), values.size());
+    for (bool more = records.first(); more; more = records.next()) {
+        SCOPED_TRACE(records.position());
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.textView(0), records.text(0));
+        EXPECT_EQ(rows.textView(0), records.text(0)) << "read twice";
+    }
+    EXPECT_FALSE(rows.next());
+}
