@@ -48,8 +48,8 @@ struct StockByIdStatements {
 // The lots of a product whose 库存量 is not 0, oldest purchase first (ties by ID).
 db::RecordSet queryLotsInStock(db::Connection &connection, const ProductRowKey &key);
 StockStatement lotsInStockStatement(const ProductRowKey &key);
-// The same lots streamed, for a fill that walks them once: sorted by ID and read by ID, so that
-// the sort does not hold whole lots.
+// The same lots streamed, for a fill that walks them once: their IDs are sorted and each lot is
+// read by its ID, so that the sort does not hold whole lots.
 db::RowStream streamLotsInStock(db::Connection &connection, const ProductRowKey &key);
 StockByIdStatements lotsInStockByIdStatements(const ProductRowKey &key);
 // The oldest lot of a product, whatever its stock; no record when the product has no lot.

@@ -49,7 +49,8 @@ public:
     // The same for a list whose sort would hold whole rows: `idSql` gives the IDs of the rows in
     // their order (one column; its parameters from `params`), then each row is read by its ID
     // with `rowSql`, whose one parameter is the ID, so that the sort holds only the IDs and its
-    // keys. The IDs and the rows come from one read transaction; the IDs are kept by the stream.
+    // keys. The IDs and the rows come from one read transaction; the IDs are kept by the stream,
+    // and a row deleted through this connection after they were read is passed over.
     RowStream streamById(const QString &idSql, const QList<Value> &params, const QString &rowSql);
     // Runs one statement that writes; true on success.
     bool execute(const QString &sql, const QList<Value> &params = {});
