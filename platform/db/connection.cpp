@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include "connection_state.h"
+#include "first_step.h"
 #include "record_set_data.h"
 #include "row_stream_data.h"
 
@@ -236,8 +237,8 @@ RecordSet Connection::query(const QString &sql, const QList<Value> &params)
     data->columns.read(st.stmt);
     const int columns = data->columns.count();
 
-    int rc;
-    while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+    int rc = firstStep(st.stmt);
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(st.stmt)) {
         for (int c = 0; c < columns; ++c) {
             Cell cell;
             switch (sqlite3_column_type(st.stmt, c)) {

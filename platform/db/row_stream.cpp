@@ -2,6 +2,7 @@
 
 #include "core/date_text.h"
 #include "core/numbers.h"
+#include "first_step.h"
 #include "row_stream_data.h"
 
 #include <QStringDecoder>
@@ -182,8 +183,8 @@ bool readIds(RowStream::Data &d)
     // The snapshot's row holds the read transaction after the ID query has ended.
     if (sqlite3_step(d.snapshot) != SQLITE_ROW)
         return false;
-    int rc;
-    while ((rc = sqlite3_step(d.idQuery)) == SQLITE_ROW)
+    int rc = firstStep(d.idQuery);
+    for (; rc == SQLITE_ROW; rc = sqlite3_step(d.idQuery))
         d.ids.push_back(sqlite3_column_int64(d.idQuery, 0));
     sqlite3_finalize(std::exchange(d.idQuery, nullptr));
     return rc == SQLITE_DONE;
@@ -214,7 +215,7 @@ bool RowStream::next()
     if (d.idQuery && !readIds(d))
         rc = SQLITE_ERROR;
     if (rc == SQLITE_ROW)
-        rc = d.byId ? stepById(d) : sqlite3_step(d.stmt);
+        rc = d.byId ? stepById(d) : d.position == 0 ? firstStep(d.stmt) : sqlite3_step(d.stmt);
     if (rc == SQLITE_ROW) {
         d.onRow = true;
         ++d.position;

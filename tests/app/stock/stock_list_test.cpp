@@ -10,6 +10,8 @@
 #include "stock/stock_rows.h"
 #include "ui_main_window.h"
 
+#include "limited_folder.h"
+
 #include <QMenu>
 #include <QTest>
 
@@ -316,7 +318,10 @@ TEST_F(StockListTest, LotRowDataMatchesTheLotRecords)
 // files, has the same rows, texts, sums and order as the same query sorted in memory: codes
 // that differ in letter case make one product, names that differ in the case of a non-ASCII
 // letter make two whose keys tie in pinyin order.
-TEST_F(StockListTest, ProductListSortedThroughFilesMatchesTheListSortedInMemory)
+namespace {
+
+// 30,000 lots of 10,000 products, too many for the connection's sort memory.
+void addManyLots(db::Connection &db)
 {
     ASSERT_TRUE(db.execute(QStringLiteral("DELETE FROM 库存")));
     ASSERT_TRUE(db.execute(QStringLiteral(
@@ -327,6 +332,13 @@ TEST_F(StockListTest, ProductListSortedThroughFilesMatchesTheListSortedInMemory)
         "i % 13 + 0.25, i % 5, "
         "i % 13 + 0.25 - i % 5, '2012-01-01 00:00:00' FROM n")))
         << qPrintable(db.lastError());
+}
+
+} // namespace
+
+TEST_F(StockListTest, ProductListSortedThroughFilesMatchesTheListSortedInMemory)
+{
+    addManyLots(db);
     QueryStock(*w);
 
     ASSERT_TRUE(db.executeScript(QStringLiteral("PRAGMA cache_size = -65536")));
@@ -347,4 +359,25 @@ TEST_F(StockListTest, ProductListSortedThroughFilesMatchesTheListSortedInMemory)
     ASSERT_TRUE(inMemory.isValid()) << qPrintable(inMemory.error());
     EXPECT_EQ(row, 10001);
     EXPECT_EQ(products().RowGetCount(), row + 1);
+}
+
+// When the temporary files of a large sort cannot be written (a full disk), the lists still
+// show: the sort runs again in memory.
+TEST_F(StockListTest, LargeListsShowWhenTemporaryFilesCannotBeWritten)
+{
+    addManyLots(db);
+    LimitedFolder full(LimitedFolder::Kind::Full);
+    ASSERT_TRUE(
+        db.executeScript(QStringLiteral("PRAGMA temp_store_directory = '%1'").arg(full.path())));
+    full.fillUp();
+    QueryStock(*w);
+    db::RecordSet sorted = db.query(
+        QStringLiteral("SELECT 编码, 名称 FROM 库存 GROUP BY 编码, 名称 ORDER BY 名称 DESC, 编码"));
+    full.release();
+    ASSERT_TRUE(db.executeScript(QStringLiteral("PRAGMA temp_store_directory = ''")));
+
+    EXPECT_EQ(products().RowGetCount(), 10000 + 2);
+    EXPECT_EQ(products().CellGetValue(1, 0), QStringLiteral("p00000"));
+    ASSERT_TRUE(sorted.isValid()) << qPrintable(sorted.error());
+    EXPECT_EQ(sorted.recordCount(), 10000);
 }
