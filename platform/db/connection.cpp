@@ -22,6 +22,9 @@ constexpr int kPulseSteps = 20000;
 // sort's memory until it ends: a grouped list holds two sorts beside the grid that it fills.
 // The lists scan whole tables, which a page cache does not speed up, so both stay small.
 constexpr int kPageCacheKib = 512;
+// Changed pages a write transaction keeps before it writes them out early (SQLite's default
+// cache of 2000 KiB, in 4 KiB pages): an import of many rows is not slowed by the small cache.
+constexpr int kSpillPages = 500;
 // The minimum run, in pages (128 KiB at the 4 KiB pages of the account sets); process-wide, so
 // set before SQLite starts, by this file's static initialization.
 constexpr int kSortRunPages = 32;
@@ -154,6 +157,7 @@ bool Connection::open(const QString &path, OpenMode mode)
     sqlite3_create_collation_v2(s.db, kPinyinCollation, SQLITE_UTF16_ALIGNED, &s.collator,
                                 comparePinyinUtf16, nullptr);
     const QByteArray setup = "PRAGMA cache_size = -" + QByteArray::number(kPageCacheKib) +
+                             "; PRAGMA cache_spill = " + QByteArray::number(kSpillPages) +
                              "; PRAGMA foreign_keys = OFF; SELECT count(*) FROM sqlite_master;";
     // Reading the schema fails for a file that is not a database.
     if (!s.exec(setup.constData())) {
