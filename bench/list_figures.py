@@ -2,9 +2,11 @@
 """Runs the list benchmarks several times and prints their figures: each fill's time against its
 bare query, its peak memory against what the filled grid keeps, and the bytes it keeps per row.
 
-    bench/list_figures.py build [--large] [--runs 3]
+    bench/list_figures.py build [--large] [--runs 3] [--repetitions 1]
 
---large adds the account set of 1,000,000 lots / 2,000,000 sale rows (MIREVA_BENCH_LARGE)."""
+--large adds the account set of 1,000,000 lots / 2,000,000 sale rows (MIREVA_BENCH_LARGE).
+--repetitions N runs each benchmark N times within a run, the fills and their bare queries
+interleaved at random, and takes the medians, which steadies the figures on a shared machine."""
 import argparse
 import json
 import os
@@ -18,13 +20,24 @@ PAIRS = [  # (program, fill, bare)
 ]
 
 
-def run(program, large):
+def run(program, large, repetitions):
     env = dict(os.environ)
     if large:
         env["MIREVA_BENCH_LARGE"] = "1"
-    out = subprocess.run([program, "--benchmark_format=json"], env=env, check=True,
-                         capture_output=True, text=True).stdout
-    return {b["name"]: b for b in json.loads(out)["benchmarks"]}
+    args = [program, "--benchmark_format=json"]
+    if repetitions > 1:
+        args += [f"--benchmark_repetitions={repetitions}", "--benchmark_report_aggregates_only",
+                 "--benchmark_enable_random_interleaving=true"]
+    out = subprocess.run(args, env=env, check=True, capture_output=True, text=True).stdout
+    results = {}
+    for b in json.loads(out)["benchmarks"]:
+        name = b["name"]
+        if repetitions > 1:
+            if b.get("aggregate_name") != "median":
+                continue
+            name = name[: -len("_median")]
+        results[name] = b
+    return results
 
 
 def main():
@@ -32,6 +45,7 @@ def main():
     parser.add_argument("build")
     parser.add_argument("--large", action="store_true")
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--repetitions", type=int, default=1)
     args = parser.parse_args()
     sizes = [0, 1] if args.large else [0]
     print("run | size | fill | rows | fill ms | bare ms | time ratio | kept MB | peak MB | "
@@ -39,7 +53,8 @@ def main():
     for run_number in range(1, args.runs + 1):
         results = {}
         for program in sorted({p for p, _, _ in PAIRS}):
-            results.update(run(os.path.join(args.build, "bench", program), args.large))
+            results.update(run(os.path.join(args.build, "bench", program), args.large,
+                               args.repetitions))
         for size in sizes:
             for _, fill, bare in PAIRS:
                 f = results[f"{fill}/{size}/real_time"]

@@ -83,11 +83,8 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
         totals.profit += amounts[kSalesColProfit];
 
         // Rows without a sales number are sales of their own, as returns and edits take them.
-        const CellText number = grid.model().textView(row, kSalesColNumber);
-        if (row > 1 && !number.isEmpty() &&
-            number.view() == grid.model().textView(row - 1, kSalesColNumber).view()) {
+        if (row > 1 && grid.model().sameNonEmptyText(row - 1, row, kSalesColNumber))
             grid.model().mergeWithRowAbove(row, kMergedColumnBits);
-        }
     });
     if (!complete)
         totals = {};

@@ -368,6 +368,21 @@ CellText GridModel::textView(int row, int col) const
     return CellText(m_texts, value(row, col).text);
 }
 
+bool GridModel::sameNonEmptyText(int row1, int row2, int col) const
+{
+    if (!contains(row1, col) || !contains(row2, col) || kindAt(row1, col) != CellKind::Text ||
+        kindAt(row2, col) != CellKind::Text)
+        return false;
+    const TextArena::Slot a = value(row1, col).text;
+    const TextArena::Slot b = value(row2, col).text;
+    if (a.size() == 0 || a.size() != b.size())
+        return false;
+    // An inline text is held in its slot, and an equal text is always held inline.
+    if (a.isInline() || b.isInline() || a.sameText(b))
+        return a.sameText(b);
+    return m_texts.storedView(a) == m_texts.storedView(b);
+}
+
 QString GridModel::text(int row, int col) const
 {
     if (!contains(row, col))

@@ -68,6 +68,8 @@ public:
     QString displayText(int row, int col) const;
     // The text of a text cell (its view valid until the next change); empty otherwise.
     CellText textView(int row, int col) const;
+    // True when both cells of the column are text cells with equal, non-empty texts.
+    bool sameNonEmptyText(int row1, int row2, int col) const;
 
     // Writes the cells of one row in a fill: the row is looked up once and one change of cells
     // is reported for it; each write does what setText() or setNumber() and setFormat() do,

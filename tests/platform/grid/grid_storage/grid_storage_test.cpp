@@ -573,3 +573,42 @@ TEST(GridStorage, GivenUpTextsOfEveryKindAskForARebuild)
     EXPECT_EQ(model.text(2, 0), QStringLiteral("第499轮的商品名称很长很长很长很长2"));
     EXPECT_EQ(model.text(1, 1), QStringLiteral("客户"));
 }
+
+// Two cells hold the same text whether each keeps its own copy, they share one, or the text is
+// short enough to be held by the cell.
+TEST(GridStorage, SameTextsAreFoundHoweverTheyAreStored)
+{
+    GridModel model;
+    model.setColumnCount(1);
+    model.setRowCount(2);
+    const struct {
+        const char *above, *below; // null: a number
+        bool rowWrite;             // the lower cell written by a row writer (may share)
+        bool same;
+    } cases[] = {
+        {"201105200001", "201105200001", false, true}, // held by the cells
+        {"201105200001", "201105200002", false, false},
+        {"2011052000011", "201105200001", false, false},
+        {"销售单号甲", "销售单号甲", false, true}, // two copies
+        {"销售单号甲", "销售单号甲", true, true},  // one shared copy
+        {"销售单号甲", "销售单号乙", true, false},
+        {"", "", false, false}, // empty texts never match
+        {nullptr, "12", false, false},
+        {"12", nullptr, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << (c.above ? c.above : "number") << " / " << (c.below ? c.below : "number"));
+        c.above ? model.setText(0, 0, QString::fromUtf8(c.above)) : model.setNumber(0, 0, 12);
+        if (!c.below)
+            model.setNumber(1, 0, 12);
+        else if (c.rowWrite)
+            model.rowWriter(1).setText(0, QString::fromUtf8(c.below));
+        else
+            model.setText(1, 0, QString::fromUtf8(c.below));
+        EXPECT_EQ(model.sameNonEmptyText(0, 1, 0), c.same);
+        EXPECT_EQ(model.sameNonEmptyText(1, 0, 0), c.same);
+    }
+    EXPECT_FALSE(model.sameNonEmptyText(0, 2, 0));
+    EXPECT_FALSE(model.sameNonEmptyText(0, 1, 1));
+}
