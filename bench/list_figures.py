@@ -2,11 +2,12 @@
 """Runs the list benchmarks several times and prints their figures: each fill's time against its
 bare query, its peak memory against what the filled grid keeps, and the bytes it keeps per row.
 
-    bench/list_figures.py build [--large] [--runs 3] [--repetitions 1]
+    bench/list_figures.py build [--large] [--runs 3] [--repetitions 1] [--only PROGRAM]
 
 --large adds the account set of 1,000,000 lots / 2,000,000 sale rows (MIREVA_BENCH_LARGE).
 --repetitions N runs each benchmark N times within a run, the fills and their bare queries
-interleaved at random, and takes the medians, which steadies the figures on a shared machine."""
+interleaved at random, and takes the medians, which steadies the figures on a shared machine.
+--only runs the pairs of one benchmark program (sales_list_bench, say)."""
 import argparse
 import json
 import os
@@ -17,6 +18,8 @@ PAIRS = [  # (program, fill, bare)
     ("sales_list_bench", "QuerySalesAllTab", "SalesBareQuery"),
     ("stock_list_bench", "QueryStockFill", "StockBareQuery"),
     ("stock_list_bench", "QueryStockDetailFill", "StockDetailBareQuery"),
+    ("reports_bench", "QuerySummaryFill", "SummaryBareQuery"),
+    ("reports_bench", "QueryPurchaseDetailFill", "PurchaseDetailBareQuery"),
 ]
 
 
@@ -46,17 +49,21 @@ def main():
     parser.add_argument("--large", action="store_true")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--repetitions", type=int, default=1)
+    parser.add_argument("--only")
     args = parser.parse_args()
+    pairs = [p for p in PAIRS if args.only in (None, p[0])]
+    if not pairs:
+        parser.error(f"no benchmark program {args.only}")
     sizes = [0, 1] if args.large else [0]
     print("run | size | fill | rows | fill ms | bare ms | time ratio | kept MB | peak MB | "
           "peak ratio | kept bytes/row")
     for run_number in range(1, args.runs + 1):
         results = {}
-        for program in sorted({p for p, _, _ in PAIRS}):
+        for program in sorted({p for p, _, _ in pairs}):
             results.update(run(os.path.join(args.build, "bench", program), args.large,
                                args.repetitions))
         for size in sizes:
-            for _, fill, bare in PAIRS:
+            for _, fill, bare in pairs:
                 f = results[f"{fill}/{size}/real_time"]
                 b = results[f"{bare}/{size}/real_time"]
                 print(f"{run_number} | {size} | {fill} | {int(f['rows'])} | {f['real_time']:.0f} | "

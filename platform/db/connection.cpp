@@ -2,6 +2,7 @@
 
 #include "connection_state.h"
 #include "first_step.h"
+#include "memory_bounds.h"
 #include "record_set_data.h"
 #include "row_stream_data.h"
 
@@ -17,16 +18,11 @@ constexpr int kBusyTimeoutMs = 5000;
 // SQLite's virtual machine steps between two work pulses.
 constexpr int kPulseSteps = 20000;
 
-// Memory of sorts. SQLite sorts in memory up to the larger of the page cache and a minimum run
-// size, then writes sorted runs to a temporary file and merges them, and a query keeps each
-// sort's memory until it ends: a grouped list holds two sorts beside the grid that it fills.
-// The lists scan whole tables, which a page cache does not speed up, so both stay small.
-constexpr int kPageCacheKib = 512;
 // Changed pages a write transaction keeps before it writes them out early (SQLite's default
 // cache of 2000 KiB, in 4 KiB pages): an import of many rows is not slowed by the small cache.
 constexpr int kSpillPages = 500;
-// The minimum run, in pages (128 KiB at the 4 KiB pages of the account sets); process-wide, so
-// set before SQLite starts, by this file's static initialization.
+// The smallest sorted run, in pages (128 KiB at the 4 KiB pages of the account sets); process-wide,
+// so set before SQLite starts, by this file's static initialization.
 constexpr int kSortRunPages = 32;
 [[maybe_unused]] const int kSortRunConfigured = sqlite3_config(SQLITE_CONFIG_PMASZ, kSortRunPages);
 

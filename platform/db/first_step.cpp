@@ -1,6 +1,10 @@
 #include "first_step.h"
 
+#include "memory_bounds.h"
+
 #include <sqlite3.h>
+
+#include <string>
 
 namespace mireva::db {
 
@@ -12,18 +16,38 @@ bool isFileFailure(int rc)
     return primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
 }
 
+void setCache(sqlite3 *db, int kib)
+{
+    const std::string pragma = "PRAGMA cache_size = -" + std::to_string(kib);
+    sqlite3_exec(db, pragma.c_str(), nullptr, nullptr, nullptr);
+}
+
+// After a failed step the cache stays small until the next first step that succeeds, since
+// setting it would clear the connection's error message, which the caller reads.
+int stepWithSmallSorts(sqlite3_stmt *stmt)
+{
+    sqlite3 *db = sqlite3_db_handle(stmt);
+    setCache(db, kSortKib);
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+        setCache(db, kPageCacheKib);
+    return rc;
+}
+
 } // namespace
 
 int firstStep(sqlite3_stmt *stmt)
 {
-    const int rc = sqlite3_step(stmt);
-    if (!isFileFailure(rc) || !sqlite3_stmt_readonly(stmt))
+    if (!sqlite3_stmt_readonly(stmt))
+        return sqlite3_step(stmt);
+    const int rc = stepWithSmallSorts(stmt);
+    if (!isFileFailure(rc))
         return rc;
     sqlite3_reset(stmt);
     if (sqlite3_exec(sqlite3_db_handle(stmt), "PRAGMA temp_store = MEMORY", nullptr, nullptr,
                      nullptr) != SQLITE_OK)
         return rc;
-    return sqlite3_step(stmt);
+    return stepWithSmallSorts(stmt);
 }
 
 } // namespace mireva::db

@@ -73,6 +73,13 @@ TEST_F(DbTest, FailedStatementReportsAndNextSuccessClears)
     EXPECT_EQ(db.lastError(), rs.error());
     EXPECT_TRUE(db.query(QStringLiteral("SELECT 1")).isValid());
     EXPECT_TRUE(db.lastError().isEmpty());
+
+    // A statement that fails as it runs, on its first row.
+    ASSERT_TRUE(insert("a", 1.0));
+    rs = db.query(
+        QStringLiteral("SELECT abs(-9223372036854775807 - CAST(进货量 AS INTEGER)) FROM 库存"));
+    EXPECT_FALSE(rs.isValid());
+    EXPECT_TRUE(rs.error().contains(u"overflow")) << qPrintable(rs.error());
 }
 
 TEST(Connection, MissingFileFailsAndIsNotCreated)

@@ -161,6 +161,11 @@ TEST_F(DbTest, StreamFailuresAreReported)
         {"SELECT nothing FROM 库存", {}, -1},
         {"SELECT 名称 FROM 库存 WHERE ID = ?", {}, -1},
         {"SELECT 1; SELECT 2", {}, -1},
+        // The first row overflows: the message of a failed first step is kept.
+        {"SELECT CASE WHEN ID = 1 THEN abs(-9223372036854775807 - 1) ELSE ID END FROM 库存 "
+         "ORDER BY ID",
+         {},
+         0},
         // The second row overflows.
         {"SELECT CASE WHEN ID = 2 THEN abs(-9223372036854775807 - 1) ELSE ID END FROM 库存 "
          "ORDER BY ID",
