@@ -20,6 +20,7 @@ PAIRS = [  # (program, fill, bare)
     ("stock_list_bench", "QueryStockDetailFill", "StockDetailBareQuery"),
     ("reports_bench", "QuerySummaryFill", "SummaryBareQuery"),
     ("reports_bench", "QueryPurchaseDetailFill", "PurchaseDetailBareQuery"),
+    ("income_list_bench", "QueryIncomeFill", "IncomeBareQuery"),
 ]
 
 

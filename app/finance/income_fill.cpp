@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "db/row_stream.h"
 #include "grid/grid.h"
+#include "grid/grid_model.h"
 #include "lists/list_cells.h"
 #include "lists/list_fill.h"
 
@@ -22,14 +23,17 @@ double fillIncomeGrid(Grid &grid, db::RowStream &records)
     if (grid.ColumnGetCount() < kIncomeColumnCount)
         grid.ColumnSetCount(kIncomeColumnCount);
     grid.GridSetRedraw(false);
+    const quint8 amountIndex = grid.model().formatIndex(amountFormat());
     fillListRows(grid, records, [&](int row) {
-        grid.CellSetValue(row, kIncomeColId, records.textView(kIncomeColId));
-        grid.CellSetValue(row, kIncomeColKind, records.textView(kIncomeColKind));
-        grid.CellSetValue(row, kIncomeColItem, records.textView(kIncomeColItem));
-        setAmountCell(grid, row, kIncomeColAmount, records.number(kIncomeColAmount));
-        grid.CellSetValue(row, kIncomeColDate, listDateView(records.textView(kIncomeColDate)));
-        grid.CellSetValue(row, kIncomeColRemark, records.textView(kIncomeColRemark));
-        if (records.textView(kIncomeColKind) == kIncomeKind) {
+        const QStringView kind = records.textView(kIncomeColKind);
+        GridModel::RowWriter cells = grid.model().rowWriter(row);
+        cells.setText(kIncomeColId, records.textView(kIncomeColId));
+        cells.setText(kIncomeColKind, kind);
+        cells.setText(kIncomeColItem, records.textView(kIncomeColItem));
+        cells.setNumber(kIncomeColAmount, records.number(kIncomeColAmount), amountIndex);
+        cells.setText(kIncomeColDate, listDateView(records.textView(kIncomeColDate)));
+        cells.setText(kIncomeColRemark, records.textView(kIncomeColRemark));
+        if (kind == kIncomeKind) {
             grid.CellSetTextColor(row, kIncomeColKind, kIncomeColour);
         } else {
             grid.CellSetTextColor(row, kIncomeColKind, kExpenseColour);

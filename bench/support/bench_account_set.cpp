@@ -8,6 +8,7 @@
 
 #include <sqlite3.h>
 
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +36,15 @@ const char *const kSuppliers[] = {"城南批发部",     "华联配送中心", "
                                   "东方日化经销部", "新华文具批发", "粮油供应站"};
 const char *const kCustomers[] = {"", "王五", "赵六", "城东小学", "李记商店", "张三"};
 const char *const kUsers[] = {"超级管理员", "收银员小刘", "店长"};
+struct IncomeItem {
+    const char *name;
+    bool income;
+};
+const IncomeItem kIncomeItems[] = {
+    {"房租", false},    {"水电费", false},  {"员工工资", false}, {"运费", false},
+    {"电话费", false},  {"维修费", false},  {"税费", false},     {"包装袋", false},
+    {"废品回收", true}, {"利息收入", true}, {"场地出租", true},  {"供货商返利", true},
+};
 
 void check(int rc, sqlite3 *db)
 {
@@ -203,6 +213,50 @@ void writeRows(const QString &file, int lots, int saleRows)
     sqlite3_close(db);
 }
 
+void writeIncomeRows(const QString &file, int entries)
+{
+    sqlite3 *db = nullptr;
+    check(sqlite3_open(file.toUtf8().constData(), &db), db);
+    check(sqlite3_exec(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN", nullptr,
+                       nullptr, nullptr),
+          db);
+    sqlite3_stmt *entry = nullptr;
+    check(sqlite3_prepare_v2(db,
+                             "INSERT INTO 收支管理 (类别, 事项, 金额, 日期, 备注) "
+                             "VALUES (?, ?, ?, ?, ?)",
+                             -1, &entry, nullptr),
+          db);
+    const int items = int(std::size(kIncomeItems));
+    for (int i = 0; i < entries; ++i) {
+        const IncomeItem &item = kIncomeItems[(i * 7 + i / items) % items];
+        const double amount = 5 + (i * 37) % 2000 + (i % 4) * 0.25;
+        bindText(entry, 1, item.income ? "收入" : "支出");
+        bindText(entry, 2, item.name);
+        sqlite3_bind_double(entry, 3, item.income ? amount : -amount);
+        bindText(entry, 4, dateText(QDate(2008, 1, 1).addDays(i / 20), false, 0));
+        bindTextOrNull(entry, 5, i % 4 == 0 ? "现金" : "", i % 4 == 1);
+        check(sqlite3_step(entry), db);
+        sqlite3_reset(entry);
+    }
+    sqlite3_finalize(entry);
+    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    sqlite3_close(db);
+}
+
+// Writes a new account set at `path` through `write`, unless it is there already.
+template <typename Write> void keepAccountSet(const QString &path, Write &&write)
+{
+    if (QFile::exists(path))
+        return;
+    const QString partial = path + QStringLiteral(".part");
+    QFile::remove(partial);
+    if (!mireva::writeAccountSetFromTemplate(partial))
+        throw std::runtime_error("cannot write the account set");
+    write(partial);
+    if (!QFile::rename(partial, path))
+        throw std::runtime_error("cannot keep the account set");
+}
+
 BenchAccountSet makeAccountSet(int lots, int saleRows)
 {
     BenchAccountSet set;
@@ -215,16 +269,16 @@ BenchAccountSet makeAccountSet(int lots, int saleRows)
     set.bulkName = QString::fromStdString(productName(0));
     set.bulkUnit = QString::fromUtf8(kKinds[0].unit);
     set.bulkLots = lots / 10;
-    if (QFile::exists(set.path))
-        return set;
-    const QString partial = set.path + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (!mireva::writeAccountSetFromTemplate(partial))
-        throw std::runtime_error("cannot write the account set");
-    writeRows(partial, lots, saleRows);
-    if (!QFile::rename(partial, set.path))
-        throw std::runtime_error("cannot keep the account set");
+    keepAccountSet(set.path, [&](const QString &file) { writeRows(file, lots, saleRows); });
     return set;
+}
+
+QString makeIncomeAccountSet(int entries)
+{
+    const QString path =
+        QDir::temp().filePath(QStringLiteral("mireva-bench-income-v1-%1.mdb").arg(entries));
+    keepAccountSet(path, [&](const QString &file) { writeIncomeRows(file, entries); });
+    return path;
 }
 
 } // namespace
@@ -241,5 +295,15 @@ const BenchAccountSet &benchAccountSet(int size)
         return small;
     }
     static const BenchAccountSet large = makeAccountSet(1000000, 2000000);
+    return large;
+}
+
+const QString &benchIncomeAccountSet(int size)
+{
+    if (size == 0) {
+        static const QString small = makeIncomeAccountSet(100000);
+        return small;
+    }
+    static const QString large = makeIncomeAccountSet(1000000);
     return large;
 }

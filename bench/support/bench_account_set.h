@@ -19,6 +19,11 @@ struct BenchAccountSet {
 // The sizes: 0 gives 100,000 lots and 200,000 sale rows, 1 gives 1,000,000 and 2,000,000.
 const BenchAccountSet &benchAccountSet(int size);
 
+// An account set with other income and expenses alone: 100,000 entries at size 0, 1,000,000 at
+// size 1, incomes and expenses of a dozen items over several years, a few remarks Null. Generated
+// once per size and kept in the temporary folder. Gives its path.
+const QString &benchIncomeAccountSet(int size);
+
 // The sizes to run: the small one always, the large one when MIREVA_BENCH_LARGE is set.
 // For `->Apply(benchSizes)` on a benchmark.
 template <typename B> void benchSizes(B *b);

@@ -116,23 +116,13 @@ void Grid::GridAutoSizeCols()
 {
     const QFontMetrics plain(font());
     const int margin = 6;
+    const auto measure = [&](const QString &text, const QFont *own) {
+        return own ? QFontMetrics(*own).horizontalAdvance(text) : plain.horizontalAdvance(text);
+    };
     for (int c = 0; c < m_model.columnCount(); ++c) {
         if (m_model.columnWidths().size(c) == 0)
             continue;
-        int widest = -1;
-        for (int r = 0; r < m_model.rowCount(); ++r) {
-            const QRect block = m_model.mergedBlock(r, c);
-            if (block.width() > 1 || block.top() != r)
-                continue;
-            const QFont *own = m_model.cellFont(r, c);
-            const QFontMetrics metrics = own ? QFontMetrics(*own) : plain;
-            const CellText stored = m_model.textView(r, c);
-            const QStringView view = stored.view();
-            const QString text = view.isEmpty() ? m_model.displayText(r, c)
-                                                : QString::fromRawData(view.data(), view.size());
-            if (!text.isEmpty())
-                widest = std::max(widest, metrics.horizontalAdvance(text));
-        }
+        const int widest = m_model.widestShownText(c, measure);
         if (widest >= 0)
             m_model.setColumnWidth(c, widest + margin);
     }

@@ -182,9 +182,8 @@ void GridModel::clear()
     m_texts.clear();
     m_columnTexts.clear();
     m_styles.clear();
-    m_lastStyleFrom = 0;
-    m_lastStyleEdit = CellStyle{};
-    m_lastStyleTo = 0;
+    m_styleEdits = {};
+    m_nextStyleEdit = 0;
     m_lastFormatFrom = 0;
     m_lastFormat = 0;
     m_lastFormatTo = 0;
@@ -461,12 +460,16 @@ template <typename Edit> void GridModel::restyle(int row, int col, Edit edit)
     const quint16 look = lookOf(a);
     CellStyle style = m_styles.style(m_styles.lookStyle(look));
     edit(style);
-    if (look != m_lastStyleFrom || !(style == m_lastStyleEdit)) {
-        m_lastStyleFrom = look;
-        m_lastStyleEdit = style;
-        m_lastStyleTo = m_styles.internLook(m_styles.lookFormat(look), m_styles.intern(style));
+    auto known = std::find_if(m_styleEdits.begin(), m_styleEdits.end(), [&](const StyleEdit &e) {
+        return e.from == look && e.edit == style;
+    });
+    if (known == m_styleEdits.end()) {
+        known = m_styleEdits.begin() + m_nextStyleEdit;
+        m_nextStyleEdit = quint8((m_nextStyleEdit + 1) % m_styleEdits.size());
+        *known = {look, style,
+                  m_styles.internLook(m_styles.lookFormat(look), m_styles.intern(style))};
     }
-    a = attrOf(kindOf(a), m_lastStyleTo);
+    a = attrOf(kindOf(a), known->to);
     changed(Change::Cells);
 }
 

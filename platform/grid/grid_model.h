@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -70,6 +71,12 @@ public:
     CellText textView(int row, int col) const;
     // True when both cells of the column are text cells with equal, non-empty texts.
     bool sameNonEmptyText(int row1, int row2, int col) const;
+    // The widest of what the cells of the column show (displayText), as measure(text, cellFont())
+    // gives it; -1 when none shows a text. measure is called once for each value and look that
+    // the column holds, not once a cell. Merged blocks wider than one column, and the cells below
+    // a block's top, are left out.
+    using MeasureText = std::function<int(const QString &text, const QFont *font)>;
+    int widestShownText(int col, const MeasureText &measure) const;
 
     // Writes the cells of one row in a fill: the row is looked up once and one change of cells
     // is reported for it; each write does what setText() or setNumber() and setFormat() do,
@@ -264,11 +271,15 @@ private:
     // The texts of each column that fills find again; emptied whenever m_texts is rebuilt.
     std::vector<TextDictionary> m_columnTexts;
     StyleTable m_styles;
-    // The last style edit and the last format change: fills give the same colour or format to
-    // cell after cell.
-    quint16 m_lastStyleFrom = 0;
-    CellStyle m_lastStyleEdit;
-    quint16 m_lastStyleTo = 0;
+    // The last style edits and the last format change: fills give the same few colours or the
+    // same format to cell after cell.
+    struct StyleEdit {
+        quint16 from = 0;
+        CellStyle edit;
+        quint16 to = 0;
+    };
+    std::array<StyleEdit, 4> m_styleEdits{};
+    quint8 m_nextStyleEdit = 0;
     quint16 m_lastFormatFrom = 0;
     quint8 m_lastFormat = 0;
     quint16 m_lastFormatTo = 0;

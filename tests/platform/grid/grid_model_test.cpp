@@ -297,3 +297,82 @@ TEST(WindowsColor, RedIsTheLowestByte)
         EXPECT_EQ(windowsColorFromRgb(c.rgb), c.windows) << std::hex << c.windows;
     }
 }
+
+// A column's widest shown text, measured as one unit per character, three in a font of its own.
+TEST(GridModel, WidestShownTextMeasuresWhatEachCellShows)
+{
+    const GridModel::MeasureText measure = [](const QString &text, const QFont *font) {
+        return int(text.size()) * (font ? 3 : 1);
+    };
+    QFont bold;
+    bold.setBold(true);
+    const struct {
+        const char *name;
+        std::function<void(GridModel &)> fill;
+        int widest;
+    } cases[] = {
+        {"texts",
+         [](GridModel &m) {
+             m.setText(0, 0, u"ab");
+             m.setText(1, 0, u"abcd");
+             m.setText(2, 0, u"ab");
+         },
+         4},
+        {"one number in two formats",
+         [](GridModel &m) {
+             m.setNumber(0, 0, 1.5);
+             m.setNumber(1, 0, 1.5);
+             m.setFormat(1, 0, TextFormat::numeric(2));
+         },
+         4},
+        {"one text in two fonts",
+         [&](GridModel &m) {
+             m.setText(0, 0, u"abc");
+             m.setText(1, 0, u"abc");
+             m.setFont(1, 0, bold);
+         },
+         9},
+        {"a hidden zero",
+         [](GridModel &m) {
+             m.setNumber(0, 0, 0);
+             m.setFormat(0, 0, TextFormat::numeric(2));
+             m.setText(1, 0, u"x");
+         },
+         1},
+        {"a drawn zero",
+         [](GridModel &m) {
+             m.setDrawNumberZero(true);
+             m.setNumber(0, 0, 0);
+             m.setFormat(0, 0, TextFormat::numeric(2));
+             m.setText(1, 0, u"x");
+         },
+         4},
+        {"merged blocks",
+         [](GridModel &m) {
+             m.setText(0, 0, u"across two columns");
+             m.mergeCells(0, 0, 0, 1);
+             m.setText(1, 0, u"top");
+             m.setText(2, 0, u"under the top");
+             m.mergeCells(1, 0, 2, 0);
+         },
+         3},
+        {"texts written over",
+         [](GridModel &m) {
+             GridModel::RowWriter first = m.rowWriter(0);
+             first.setText(0, u"一段较长的文本");
+             GridModel::RowWriter second = m.rowWriter(1);
+             second.setText(0, u"一段较长的文本"); // shared with the row above
+             m.setText(0, 0, u"短");
+             m.setText(1, 0, u"短文本");
+         },
+         3},
+        {"nothing shown", [](GridModel &) {}, -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        GridModel model = gridOf(3, 2);
+        c.fill(model);
+        EXPECT_EQ(model.widestShownText(0, measure), c.widest);
+    }
+    EXPECT_EQ(gridOf(3, 2).widestShownText(2, measure), -1);
+}
