@@ -54,8 +54,13 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
     const quint8 amountIndex = grid.model().formatIndex(amountFormat());
     const bool complete = fillListRows(grid, records, [&](int row) {
         GridModel::RowWriter cells = grid.model().rowWriter(row);
+        // The row above holds the record before (row 1 has the captions above it).
+        const auto writeText = [&](int col, QStringView text) {
+            if (row == 1 || !records.sameTextAsBefore(col) || !cells.setTextOfAbove(col))
+                cells.setText(col, text);
+        };
         for (int col : kTextColumns)
-            cells.setText(col, records.textView(col));
+            writeText(col, records.textView(col));
         double amounts[kSalesColumnCount];
         for (int col : kAmountColumns) {
             amounts[col] = records.number(col);
@@ -66,8 +71,8 @@ SalesTotals fillSalesGrid(Grid &grid, db::RowStream &records)
             cells.setNumber(kSalesColDebt, debt, amountIndex);
             totals.debt += debt;
         }
-        cells.setText(kSalesColSaleDate, listDateView(records.textView(kSalesColSaleDate)));
-        cells.setText(kSalesColPurchaseDate, listDateView(records.textView(kSalesColPurchaseDate)));
+        writeText(kSalesColSaleDate, listDateView(records.textView(kSalesColSaleDate)));
+        writeText(kSalesColPurchaseDate, listDateView(records.textView(kSalesColPurchaseDate)));
 
         const double quantity = amounts[kSalesColQuantity];
         const double amount = amounts[kSalesColAmount];

@@ -139,6 +139,8 @@ RowStream::RowStream(std::unique_ptr<Data> data) : m_data(std::move(data))
     m_data->buffers.resize(columns);
     m_data->decodedBytes.resize(columns);
     m_data->decodedLength.assign(columns, -1);
+    m_data->readRow.assign(columns, -1);
+    m_data->sameAsBefore.assign(columns, 0);
 }
 
 RowStream::~RowStream() = default;
@@ -264,15 +266,25 @@ QStringView RowStream::textView(int column) const
     const auto c = std::size_t(column);
     std::vector<char16_t> &buffer = m_data->buffers[c];
     qsizetype &decodedLength = m_data->decodedLength[c];
+    // A second read of the field on the same row keeps what the first one found.
+    const int row = m_data->position;
+    const bool firstRead = m_data->readRow[c] != row;
+    const bool readRowBefore = m_data->readRow[c] == row - 1;
+    m_data->readRow[c] = row;
+    char &same = m_data->sameAsBefore[c];
     // The field's value read directly: the stream's connection is used by one thread only.
     sqlite3_value *value = sqlite3_column_value(stmt, column);
     switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
+        same = 0;
+        decodedLength = -1;
         return {};
     case SQLITE_INTEGER:
+        same = 0;
         decodedLength = -1;
         return writeInteger(buffer, sqlite3_value_int64(value));
     case SQLITE_FLOAT: {
+        same = 0;
         decodedLength = -1;
         const QString text = numberToText(sqlite3_value_double(value));
         buffer.assign(text.utf16(), text.utf16() + text.size());
@@ -289,15 +301,26 @@ QStringView RowStream::textView(int column) const
     if (decodedLength >= 0 && decodedBytes.size() == std::size_t(length) &&
         std::memcmp(decodedBytes.data(), bytes, std::size_t(length)) == 0) {
         text = QStringView(buffer.data(), decodedLength);
+        if (firstRead)
+            same = readRowBefore;
     } else {
         text = writeUtf8(buffer, bytes, length);
         decodedBytes.assign(bytes, bytes + length);
         decodedLength = text.size();
+        same = 0;
     }
     if (m_data->columns.dateColumns[c] && text.size() == 19 &&
         text.sliced(10) == QLatin1String(" 00:00:00"))
         return text.first(10);
     return text;
+}
+
+bool RowStream::sameTextAsBefore(int column) const
+{
+    if (!onField(m_data, column))
+        return false;
+    const auto c = std::size_t(column);
+    return m_data->readRow[c] == m_data->position && m_data->sameAsBefore[c];
 }
 
 double RowStream::number(int column) const

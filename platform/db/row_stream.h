@@ -65,6 +65,10 @@ public:
     // The same text as text(column), in a buffer of the column: valid until the next step.
     // For fills that copy the text on at once.
     QStringView textView(int column) const;
+    // After textView(column) on this row: true when the field is a text with the same bytes as on
+    // the row before, and textView(column) was called on that row too, so that it gave the same
+    // text then.
+    bool sameTextAsBefore(int column) const;
     // A whole number field as it is; a real number truncated, a text converted as number() does.
     qint64 integer(int column) const;
 

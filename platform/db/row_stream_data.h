@@ -21,6 +21,10 @@ struct RowStream::Data {
     // the buffer holds another form): a text equal to the row before's is not decoded again.
     mutable std::vector<std::vector<char>> decodedBytes;
     mutable std::vector<qsizetype> decodedLength;
+    // Per column, the row whose field textView() read last, and whether that field held the same
+    // text as the row before it.
+    mutable std::vector<int> readRow;
+    mutable std::vector<char> sameAsBefore;
 
     // A stream in the order of an ID query (Connection::streamById()): `stmt` reads one row by
     // its ID. `idQuery` runs at the first step, which keeps its IDs and ends it; `snapshot` stays

@@ -315,6 +315,22 @@ void GridModel::RowWriter::setText(int col, QStringView text)
         m_model.compactTexts();
 }
 
+bool GridModel::RowWriter::setTextOfAbove(int col)
+{
+    if (col < 0 || col >= m_cols || !m_above.values ||
+        kindOf(m_above.attrs[col]) != CellKind::Text || m_above.values[col].text.size() == 0)
+        return false;
+    Value &v = m_cells.values[col];
+    quint16 &a = m_cells.attrs[col];
+    TextArena &texts = m_model.m_texts;
+    texts.release(kindOf(a) == CellKind::Text ? v.text : TextArena::Slot{});
+    a = attrOf(CellKind::Text, lookOf(a));
+    TextArena::Slot &above = m_above.values[col].text;
+    above = above.shared();
+    v.text = above;
+    return true;
+}
+
 void GridModel::RowWriter::setNumber(int col, double value, quint8 format)
 {
     if (col < 0 || col >= m_cols)

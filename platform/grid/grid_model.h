@@ -87,6 +87,10 @@ public:
     class RowWriter {
     public:
         void setText(int col, QStringView text);
+        // Writes the text of the cell above into this one, for a fill that knows the two texts
+        // are equal: no comparison, the text stored once for both. False, writing nothing, when
+        // there is no cell above or it holds no text.
+        bool setTextOfAbove(int col);
         // The number with the format of formatIndex().
         void setNumber(int col, double value, quint8 format);
 

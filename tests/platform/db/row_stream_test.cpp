@@ -300,11 +300,13 @@ TEST_F(DbTest, StreamByIdFailuresAreReported)
 }
 
 // Each row's texts are its own, whether the row before held the same text, another text, a
-// number or Null in the column.
+// number or Null in the column; only a text with the bytes of the row before is said the same.
 TEST_F(DbTest, StreamTextsFollowEachRow)
 {
     const QList<Value> values = {"铅笔",  "铅笔", "钢笔", 12,  "12", "12",  "21", "12 ",
                                  Value(), "",     "",     1.5, "é",  "é笔", "é"};
+    const bool sameAsBefore[] = {false, true,  false, false, false, true,  false, false,
+                                 false, false, true,  false, false, false, false};
     QStringList rowsOfValues;
     for (qsizetype i = 0; i < values.size(); ++i)
         rowsOfValues << QStringLiteral("(?)");
@@ -315,8 +317,46 @@ TEST_F(DbTest, StreamTextsFollowEachRow)
     for (bool more = records.first(); more; more = records.next()) {
         SCOPED_TRACE(records.position());
         ASSERT_TRUE(rows.next());
+        EXPECT_FALSE(rows.sameTextAsBefore(0)) << "not read yet on this row";
         EXPECT_EQ(rows.textView(0), records.text(0));
+        const bool same = sameAsBefore[records.position()];
+        EXPECT_EQ(rows.sameTextAsBefore(0), same);
         EXPECT_EQ(rows.textView(0), records.text(0)) << "read twice";
+        EXPECT_EQ(rows.sameTextAsBefore(0), same) << "read twice";
     }
     EXPECT_FALSE(rows.next());
+}
+
+// A text is said the same as the row before's only when that row held it too and its field was
+// read there.
+TEST_F(DbTest, SameTextAsBeforeNeedsTheRowBeforeRead)
+{
+    const struct {
+        const char *name;
+        const char *sql;
+        std::vector<bool> read, same;
+    } cases[] = {
+        {"a row not read",
+         "VALUES ('甲'), ('甲'), ('甲'), ('甲')",
+         {true, false, true, true},
+         {false, false, false, true}},
+        {"Null between",
+         "VALUES ('甲'), (NULL), ('甲'), ('甲')",
+         {true, true, true, true},
+         {false, false, false, true}},
+        {"a number between", "VALUES ('1'), (1), ('1')", {true, true, true}, {false, false, false}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RowStream rows = db.stream(QString::fromUtf8(c.sql));
+        for (std::size_t row = 0; row < c.read.size(); ++row) {
+            SCOPED_TRACE(row);
+            ASSERT_TRUE(rows.next());
+            if (!c.read[row])
+                continue;
+            rows.textView(0);
+            EXPECT_EQ(rows.sameTextAsBefore(0), c.same[row]);
+        }
+        EXPECT_FALSE(rows.sameTextAsBefore(1)) << "no such column";
+    }
 }

@@ -226,15 +226,21 @@ void expectSameTexts(const GridModel &model, const GridModel &plain)
 TEST(GridStorage, SharedTextsStayEachCellsOwn)
 {
     constexpr int kRunCols = 7;
-    GridModel shared, plain;
+    // `copied` takes a text equal to the one above from the cell above, as the sales fill does.
+    GridModel shared, copied, plain;
     auto fillBoth = [&](int from, int to) {
         for (int row = from; row < to; ++row) {
             shared.setRowCount(row + 1);
+            copied.setRowCount(row + 1);
             plain.setRowCount(row + 1);
             GridModel::RowWriter cells = shared.rowWriter(row);
+            GridModel::RowWriter copies = copied.rowWriter(row);
             for (int col = 0; col < kRunCols; ++col) {
-                cells.setText(col, runText(row, col));
-                plain.setText(row, col, runText(row, col));
+                const QString text = runText(row, col);
+                cells.setText(col, text);
+                if (!(row > 0 && copied.text(row - 1, col) == text && copies.setTextOfAbove(col)))
+                    copies.setText(col, text);
+                plain.setText(row, col, text);
             }
         }
     };
@@ -271,20 +277,22 @@ TEST(GridStorage, SharedTextsStayEachCellsOwn)
          }},
         {"cut and regrow", [](GridModel &m) { m.setRowCount(1000); }},
     };
-    shared.setColumnCount(kRunCols);
-    plain.setColumnCount(kRunCols);
+    for (GridModel *m : {&shared, &copied, &plain})
+        m->setColumnCount(kRunCols);
     fillBoth(0, kRows);
     for (const auto &s : steps) {
         SCOPED_TRACE(s.step);
-        s.edit(shared);
-        s.edit(plain);
+        for (GridModel *m : {&shared, &copied, &plain})
+            s.edit(*m);
         expectSameTexts(shared, plain);
+        expectSameTexts(copied, plain);
     }
     // A refill over the rebuilt texts shares again, and writing over a shared cell leaves the
     // cells it shared with alone.
     fillBoth(1000, kRows);
     expectSameTexts(shared, plain);
-    for (GridModel *m : {&shared, &plain}) {
+    expectSameTexts(copied, plain);
+    for (GridModel *m : {&shared, &copied, &plain}) {
         GridModel::RowWriter cells = m->rowWriter(2001);
         cells.setText(0, QStringLiteral("改"));
         m->setText(2002, 1, QStringLiteral("也改"));
@@ -292,6 +300,41 @@ TEST(GridStorage, SharedTextsStayEachCellsOwn)
         cells.setText(6, QStringLiteral("2012-01-01 改"));
     }
     expectSameTexts(shared, plain);
+    expectSameTexts(copied, plain);
+
+    // Past the rows where a column looks for texts met before, a text taken from the cell above
+    // is still its own when the cell above is written over.
+    constexpr int kPairRows = 10000;
+    GridModel pairs, pairsPlain;
+    for (GridModel *m : {&pairs, &pairsPlain}) {
+        m->setColumnCount(1);
+        m->setRowCount(kPairRows);
+    }
+    for (int row = 0; row < kPairRows; ++row) {
+        const QString text = QStringLiteral("成对的文字%1").arg(row / 2);
+        GridModel::RowWriter cells = pairs.rowWriter(row);
+        if (row % 2 == 0 || !cells.setTextOfAbove(0))
+            cells.setText(0, text);
+        pairsPlain.setText(row, 0, text);
+    }
+    for (int row = kPairRows - 200; row < kPairRows; row += 2) {
+        for (GridModel *m : {&pairs, &pairsPlain})
+            m->setText(row, 0, QStringLiteral("短"));
+    }
+    expectSameTexts(pairs, pairsPlain);
+
+    // No text is taken from a caption row's number or an empty cell, nor above the first row.
+    GridModel m;
+    m.setColumnCount(3);
+    m.setRowCount(2);
+    m.setNumber(0, 0, 7);
+    m.setText(0, 1, QString());
+    EXPECT_FALSE(m.rowWriter(0).setTextOfAbove(2));
+    GridModel::RowWriter second = m.rowWriter(1);
+    EXPECT_FALSE(second.setTextOfAbove(0));
+    EXPECT_FALSE(second.setTextOfAbove(1));
+    EXPECT_FALSE(second.setTextOfAbove(2));
+    EXPECT_EQ(m.kind(1, 0), GridModel::CellKind::Empty);
 }
 
 // Short texts of digits and signs are kept by their cells themselves; every text reads back as
