@@ -237,7 +237,7 @@ RecordSet Connection::query(const QString &sql, const QList<Value> &params)
     data->columns.read(st.stmt);
     const int columns = data->columns.count();
 
-    int rc = firstStep(st.stmt);
+    int rc = firstStep(st.stmt, SortMemory::AsPageCache);
     for (; rc == SQLITE_ROW; rc = sqlite3_step(st.stmt)) {
         for (int c = 0; c < columns; ++c) {
             Cell cell;

@@ -22,10 +22,12 @@ void setCache(sqlite3 *db, int kib)
     sqlite3_exec(db, pragma.c_str(), nullptr, nullptr, nullptr);
 }
 
-// After a failed step the cache stays small until the next first step that succeeds, since
+// After a failed step the cache stays small until the next small-sort step that succeeds, since
 // setting it would clear the connection's error message, which the caller reads.
-int stepWithSmallSorts(sqlite3_stmt *stmt)
+int stepWith(sqlite3_stmt *stmt, SortMemory sorts)
 {
+    if (sorts == SortMemory::AsPageCache)
+        return sqlite3_step(stmt);
     sqlite3 *db = sqlite3_db_handle(stmt);
     setCache(db, kSortKib);
     const int rc = sqlite3_step(stmt);
@@ -36,18 +38,18 @@ int stepWithSmallSorts(sqlite3_stmt *stmt)
 
 } // namespace
 
-int firstStep(sqlite3_stmt *stmt)
+int firstStep(sqlite3_stmt *stmt, SortMemory sorts)
 {
     if (!sqlite3_stmt_readonly(stmt))
         return sqlite3_step(stmt);
-    const int rc = stepWithSmallSorts(stmt);
+    const int rc = stepWith(stmt, sorts);
     if (!isFileFailure(rc))
         return rc;
     sqlite3_reset(stmt);
     if (sqlite3_exec(sqlite3_db_handle(stmt), "PRAGMA temp_store = MEMORY", nullptr, nullptr,
                      nullptr) != SQLITE_OK)
         return rc;
-    return stepWithSmallSorts(stmt);
+    return stepWith(stmt, sorts);
 }
 
 } // namespace mireva::db

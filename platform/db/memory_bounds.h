@@ -10,8 +10,8 @@ inline constexpr int kPageCacheKib = 512;
 // The memory of each sort, in KiB. SQLite sorts in memory up to the page cache's size at the time
 // a statement sets up its sorts, then writes sorted runs to a temporary file and merges them, and
 // a statement keeps each sort's memory until it ends: a grouped list holds two sorts beside the
-// grid that it fills. A reading statement's first step therefore runs with the cache at this size
-// (see first_step.h).
+// grid that it fills. A fill's first step therefore runs with the cache at this size (see
+// first_step.h).
 inline constexpr int kSortKib = 256;
 
 } // namespace mireva::db

@@ -185,7 +185,7 @@ bool readIds(RowStream::Data &d)
     // The snapshot's row holds the read transaction after the ID query has ended.
     if (sqlite3_step(d.snapshot) != SQLITE_ROW)
         return false;
-    int rc = firstStep(d.idQuery);
+    int rc = firstStep(d.idQuery, SortMemory::Small);
     for (; rc == SQLITE_ROW; rc = sqlite3_step(d.idQuery))
         d.ids.push_back(sqlite3_column_int64(d.idQuery, 0));
     sqlite3_finalize(std::exchange(d.idQuery, nullptr));
@@ -217,7 +217,9 @@ bool RowStream::next()
     if (d.idQuery && !readIds(d))
         rc = SQLITE_ERROR;
     if (rc == SQLITE_ROW)
-        rc = d.byId ? stepById(d) : d.position == 0 ? firstStep(d.stmt) : sqlite3_step(d.stmt);
+        rc = d.byId            ? stepById(d)
+             : d.position == 0 ? firstStep(d.stmt, SortMemory::Small)
+                               : sqlite3_step(d.stmt);
     if (rc == SQLITE_ROW) {
         d.onRow = true;
         ++d.position;
