@@ -288,9 +288,7 @@ void GridModel::RowWriter::setText(int col, QStringView text)
         TextArena::Slot &above = m_above.values[col].text;
         if (!above.isInline() && above.size() == quint32(text.size()) &&
             texts.storedView(above) == text) {
-            texts.release(old);
-            above = above.shared();
-            v.text = above;
+            shareAbove(col, old);
             return;
         }
     }
@@ -320,15 +318,20 @@ bool GridModel::RowWriter::setTextOfAbove(int col)
     if (col < 0 || col >= m_cols || !m_above.values ||
         kindOf(m_above.attrs[col]) != CellKind::Text || m_above.values[col].text.size() == 0)
         return false;
-    Value &v = m_cells.values[col];
     quint16 &a = m_cells.attrs[col];
-    TextArena &texts = m_model.m_texts;
-    texts.release(kindOf(a) == CellKind::Text ? v.text : TextArena::Slot{});
+    const TextArena::Slot old =
+        kindOf(a) == CellKind::Text ? m_cells.values[col].text : TextArena::Slot{};
     a = attrOf(CellKind::Text, lookOf(a));
+    shareAbove(col, old);
+    return true;
+}
+
+void GridModel::RowWriter::shareAbove(int col, TextArena::Slot old)
+{
+    m_model.m_texts.release(old);
     TextArena::Slot &above = m_above.values[col].text;
     above = above.shared();
-    v.text = above;
-    return true;
+    m_cells.values[col].text = above;
 }
 
 void GridModel::RowWriter::setNumber(int col, double value, quint8 format)

@@ -99,6 +99,9 @@ public:
         RowWriter(GridModel &model, RowRef cells, RowRef above, int cols)
             : m_model(model), m_cells(cells), m_above(above), m_cols(cols)
         {}
+        // The cell of the column takes the text of the cell above, which both then share; `old`
+        // is the cell's text before, which it gives up.
+        void shareAbove(int col, TextArena::Slot old);
         GridModel &m_model;
         RowRef m_cells;
         RowRef m_above; // the row above, whose equal texts are shared
