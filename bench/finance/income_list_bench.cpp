@@ -5,20 +5,16 @@
 // first run, the memory it keeps and its peak (see fill_memory.h).
 #include "bare_query.h"
 #include "bench_account_set.h"
-#include "fill_memory.h"
+#include "list_fill_timing.h"
 
 #include "finance/income_list_window.h"
 #include "finance/income_records.h"
 #include "grid/grid.h"
 #include "sales/sales_ranges.h"
-#include "startup/program_state.h"
 
-#include <QApplication>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
@@ -31,39 +27,19 @@ void IncomeBareQuery(benchmark::State &state)
 }
 BENCHMARK(IncomeBareQuery)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The window as the navigation bar opens it, switched to the tab "全部" without a fill.
-std::unique_ptr<IncomeListWindow> incomeWindow(const QString &path)
+void QueryIncomeFill(benchmark::State &state)
 {
-    qputenv("MIREVA_HOME", MIREVA_BENCH_PROGRAM_DIR); // the template
-    loginState().accountSetPath = path;
-    loginState().operationDate = QDate(2012, 10, 15);
-    auto w = std::make_unique<IncomeListWindow>();
-    w->onCreated();
-    auto *tabs = w->findChild<QTabBar *>(QStringLiteral("其它收支_选择夹_时间段"));
+    auto w = openListWindow<IncomeListWindow>(benchIncomeAccountSet(int(state.range(0))),
+                                              MIREVA_BENCH_PROGRAM_DIR);
     {
+        // The tab "全部", without its fill.
+        auto *tabs = w->findChild<QTabBar *>(QStringLiteral("其它收支_选择夹_时间段"));
         const QSignalBlocker quiet(tabs);
         tabs->setCurrentIndex(kSalesAll);
     }
-    w->show();
-    QApplication::processEvents();
-    return w;
-}
-
-void QueryIncomeFill(benchmark::State &state)
-{
-    auto w = incomeWindow(benchIncomeAccountSet(int(state.range(0))));
     Grid &grid = *w->findChild<Grid *>(QStringLiteral("其它收支_表格"));
     grid.RowSetCount(1);
-    FillMemory memory;
-    memory.start();
-    w->QueryIncomeExpenses();
-    QApplication::processEvents();
-    memory.finish(state, grid.RowGetCount() - 2);
-    for (auto _ : state) {
-        w->QueryIncomeExpenses();
-        QApplication::processEvents(); // the one repaint of the visible cells
-    }
-    state.counters["rows"] = grid.RowGetCount() - 2;
+    timeListFill(state, grid, [&] { w->QueryIncomeExpenses(); });
 }
 BENCHMARK(QueryIncomeFill)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 

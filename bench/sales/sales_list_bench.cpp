@@ -4,7 +4,7 @@
 // its time and, for its first run, the memory it keeps and its peak (see fill_memory.h).
 #include "bare_query.h"
 #include "bench_account_set.h"
-#include "fill_memory.h"
+#include "list_fill_timing.h"
 
 #include "grid/grid.h"
 #include "main/main_window.h"
@@ -66,18 +66,9 @@ void QuerySalesAllTab(benchmark::State &state)
     const BenchAccountSet &set = benchAccountSet(int(state.range(0)));
     auto w = salesWindow(set.path);
     mireva::Grid &grid = *w->ui->表格_销售明细;
-    FillMemory memory;
-    memory.start();
-    mireva::QuerySales(*w);
-    QApplication::processEvents();
-    memory.finish(state, grid.RowGetCount() - 2);
-    for (auto _ : state) {
-        mireva::QuerySales(*w);
-        QApplication::processEvents(); // the one repaint of the visible cells
-    }
+    timeListFill(state, grid, [&] { mireva::QuerySales(*w); });
     if (grid.RowGetCount() != set.saleRows + 2)
         state.SkipWithError("wrong row count");
-    state.counters["rows"] = set.saleRows;
 }
 BENCHMARK(QuerySalesAllTab)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 

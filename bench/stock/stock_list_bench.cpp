@@ -7,7 +7,7 @@
 // (see fill_memory.h).
 #include "bare_query.h"
 #include "bench_account_set.h"
-#include "fill_memory.h"
+#include "list_fill_timing.h"
 
 #include "grid/grid.h"
 #include "main/main_window.h"
@@ -56,17 +56,7 @@ void QueryStockFill(benchmark::State &state)
 {
     const BenchAccountSet &set = benchAccountSet(int(state.range(0)));
     auto w = openMainWindow(set.path);
-    Grid &grid = *w->ui->表格_库存;
-    FillMemory memory;
-    memory.start();
-    QueryStock(*w);
-    QApplication::processEvents();
-    memory.finish(state, grid.RowGetCount() - 2);
-    for (auto _ : state) {
-        QueryStock(*w);
-        QApplication::processEvents(); // the one repaint of the visible cells
-    }
-    state.counters["rows"] = grid.RowGetCount() - 2;
+    timeListFill(state, *w->ui->表格_库存, [&] { QueryStock(*w); });
 }
 BENCHMARK(QueryStockFill)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -91,16 +81,7 @@ void QueryStockDetailFill(benchmark::State &state)
     products.CellSetFocus(row, 0);
     Grid &lots = *w->ui->表格_库存明细;
     lots.RowSetCount(1);
-    FillMemory memory;
-    memory.start();
-    QueryStockDetail(*w);
-    QApplication::processEvents();
-    memory.finish(state, lots.RowGetCount() - 2);
-    for (auto _ : state) {
-        QueryStockDetail(*w);
-        QApplication::processEvents();
-    }
-    state.counters["rows"] = lots.RowGetCount() - 2;
+    timeListFill(state, lots, [&] { QueryStockDetail(*w); });
 }
 BENCHMARK(QueryStockDetailFill)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
