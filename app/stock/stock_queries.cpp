@@ -1,5 +1,7 @@
 #include "stock/stock_queries.h"
 
+#include "core/date_text.h"
+
 #include "db/pinyin_order.h"
 #include "lists/list_cells.h"
 
@@ -197,35 +199,11 @@ LotRowData lotFromRecord(const db::Record &record)
     LotRowData lot;
     readLotNumbers(record, lot);
     lot.key = productKeyAt(record, kCode);
-    lot.purchaseDate = QDate::fromString(lotDateTextOf(record), Qt::ISODate);
+    lot.purchaseDate = isoDate(lotDateTextOf(record));
     lot.supplier = record.text(kSupplier);
     lot.remark = record.text(kRemark);
     return lot;
 }
-
-namespace {
-
-// QDate::fromString(text, Qt::ISODate), read directly when the text is a plain YYYY-MM-DD.
-QDate isoDate(QStringView text)
-{
-    const auto digits = [&](qsizetype from, qsizetype count) {
-        int value = 0;
-        for (qsizetype i = from; i < from + count; ++i) {
-            if (text[i] < u'0' || text[i] > u'9')
-                return -1;
-            value = value * 10 + (text[i].unicode() - u'0');
-        }
-        return value;
-    };
-    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
-        const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
-        if (year >= 0 && month >= 0 && day >= 0)
-            return QDate(year, month, day);
-    }
-    return QDate::fromString(text, Qt::ISODate);
-}
-
-} // namespace
 
 LotRowData lotFromStream(const db::RowStream &rows, const LotRowData &like, QStringView date)
 {

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 
 namespace mireva {
 
@@ -16,6 +17,10 @@ QString dateTimeToStoredText(const QDate &date);
 // A stored date text in the shown form: "2012-10-01 00:00:00" -> "2012-10-01"; any other text is
 // returned unchanged.
 QString storedDateTextToText(const QString &stored);
+
+// QDate::fromString(text, Qt::ISODate), read directly when the text is a plain "YYYY-MM-DD" (the
+// date of a list row).
+QDate isoDate(QStringView text);
 
 // Reads a date text: year, month and day joined by "-" or "/" (month and day of one or two digits)
 // or written as "2012年10月1日", optionally followed by blanks and a time "H:MM" or "H:MM:SS".

@@ -70,3 +70,15 @@ TEST(DateText, StoredTextRoundTrips)
     EXPECT_EQ(textToDateTime(dateTimeToText(QDate(2012, 2, 29))),
               QDateTime(QDate(2012, 2, 29), QTime(0, 0)));
 }
+
+// The direct read of plain dates gives what Qt's ISO reading gives, for every text.
+TEST(DateText, IsoDateReadsAsQtDoes)
+{
+    for (const char *text :
+         {"2012-10-15", "2012-02-29", "2011-02-29", "2012-13-01", "2012-00-10", "0000-01-01",
+          "9999-12-31", "2012-1-15", "2012/10/15", "2012-10-1x", "２０１２-10-15",
+          "2012-10-15 10:30:00", "2012-10-15T10:30", "", "-012-10-15"}) {
+        const QString s = QString::fromUtf8(text);
+        EXPECT_EQ(isoDate(s), QDate::fromString(s, Qt::ISODate)) << text;
+    }
+}
