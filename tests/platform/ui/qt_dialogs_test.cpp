@@ -204,7 +204,9 @@ TEST(QtDialogs, FolderBrowserGivesTheChosenFolder)
             return;
         title = dialog->windowTitle();
         EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
-        dialog->selectFile(dir.path());
+        // Entering the (empty) folder chooses it. Selecting it by name from its parent would let
+        // the parent's listing, which loads in the background, clear the name under load.
+        dialog->setDirectory(dir.path());
         static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept is protected
     });
     EXPECT_EQ(qt.browseFolder(nullptr, QStringLiteral("选择目录")), dir.path());
