@@ -31,11 +31,19 @@ QString importCellText(const Grid &grid, int row, int col)
     return text.isEmpty() ? numberToText(grid.CellGetValueEx(row, col)) : text;
 }
 
+namespace {
+
+qint64 importedQuantity(const Grid &grid, int row)
+{
+    const qint64 quantity = truncateToWhole(grid.CellGetValueEx(row, kQuantity));
+    return quantity == 0 ? 1 : quantity;
+}
+
+} // namespace
+
 StockEntryInput importedLot(const Grid &grid, int row)
 {
-    qint64 quantity = truncateToWhole(grid.CellGetValueEx(row, kQuantity));
-    if (quantity == 0)
-        quantity = 1;
+    const qint64 quantity = importedQuantity(grid, row);
     StockEntryInput lot;
     lot.code = importCellText(grid, row, kCode);
     lot.category = importCellText(grid, row, kCategory);
@@ -48,6 +56,22 @@ StockEntryInput importedLot(const Grid &grid, int row)
     lot.supplier = importCellText(grid, row, kSupplier);
     lot.remark = importCellText(grid, row, kRemark);
     return lot;
+}
+
+int firstNegativeQuantityRow(const Grid &grid)
+{
+    for (int r = kFirstImportRow; r < grid.RowGetCount(); ++r)
+        if (importedQuantity(grid, r) < 0)
+            return r;
+    return -1;
+}
+
+QString negativeQuantityMessage(const Grid &grid, int row)
+{
+    QString shown = grid.CellGetValue(row, 0);
+    if (shown.isEmpty())
+        shown = QString::number(row);
+    return QStringLiteral("第%1行的进货量小于0，请改正后再导入！没有导入任何库存记录。").arg(shown);
 }
 
 void dropRowsWithoutCode(Grid &grid)
@@ -71,7 +95,7 @@ void dropRowsWithoutCode(Grid &grid)
                     model.setNumber(kept, c, model.number(r, c));
                     break;
                 case GridModel::CellKind::Text:
-                    model.setText(kept, c, model.text(r, c));
+                    model.shareText(kept, c, r, c); // the row below goes
                     break;
                 }
             }

@@ -24,6 +24,14 @@ QString importCellText(const Grid &grid, int row, int col);
 // not one).
 StockEntryInput importedLot(const Grid &grid, int row);
 
+// The first data row whose quantity, after the whole-number rule, is below zero; -1 when none
+// is. Such a row would become a lot with negative stock.
+int firstNegativeQuantityRow(const Grid &grid);
+
+// The message that refuses an import because of that row: it names the row by the number the
+// grid shows in its column 0.
+QString negativeQuantityMessage(const Grid &grid, int row);
+
 // Removes the data rows whose column 1 text is empty; the other rows keep their order and their
 // row numbers in column 0.
 void dropRowsWithoutCode(Grid &grid);

@@ -78,6 +78,10 @@ void ImportWindow::ImportStockRows()
     Grid &grid = *m_ui->导入_表格;
     if (grid.RowGetCount() <= 1)
         return;
+    if (const int negative = firstNegativeQuantityRow(grid); negative >= 0) {
+        dialogs().message(this, negativeQuantityMessage(grid, negative));
+        return;
+    }
 
     const int rows = grid.RowGetCount() - kFirstImportRow;
     std::unique_ptr<QProgressDialog> progress;

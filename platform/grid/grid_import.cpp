@@ -4,6 +4,8 @@
 #include "ui/dialogs.h"
 #include "workbook_reader.h"
 
+#include <vector>
+
 namespace mireva {
 
 namespace {
@@ -23,11 +25,27 @@ void fillFromSheet(Grid &grid, const Sheet &sheet)
         grid.CellSetValue(0, c + 1, columnLetters(c));
     for (int r = 0; r < sheet.rowCount; ++r)
         grid.CellSetValue(r + 1, 0, QString::number(r + 1));
+    // Cells that show one text of the sheet share its storage: the first cell of each text
+    // stores it, the others take it over.
+    GridModel &model = grid.model();
+    struct Position {
+        int row = -1, col = -1;
+    };
+    std::vector<Position> stored(sheet.texts.size());
     for (const SheetCell &cell : sheet.cells) {
-        if (cell.kind == SheetCell::Kind::Number)
-            grid.CellSetValueEx(cell.row + 1, cell.column + 1, cell.number);
-        else
-            grid.CellSetValue(cell.row + 1, cell.column + 1, cell.text);
+        const int row = cell.row + 1, col = cell.column + 1;
+        if (cell.kind == SheetCell::Kind::Number) {
+            model.setNumber(row, col, cell.number);
+            continue;
+        }
+        Position &first = stored[cell.text];
+        const QString &text = sheet.text(cell);
+        // The first cell may have been written over since by a later cell at its position.
+        if (first.row < 0 || model.textView(first.row, first.col).view() != text ||
+            !model.shareText(row, col, first.row, first.col)) {
+            model.setText(row, col, text);
+            first = {row, col};
+        }
     }
     grid.GridSetRedraw(redraw);
 }

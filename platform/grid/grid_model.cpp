@@ -257,6 +257,29 @@ void GridModel::setText(int row, int col, QStringView text)
     changed(Change::Cells);
 }
 
+bool GridModel::shareText(int row, int col, int fromRow, int fromCol)
+{
+    if (!contains(row, col) || !contains(fromRow, fromCol) ||
+        kindAt(fromRow, fromCol) != CellKind::Text)
+        return false;
+    if (row == fromRow && col == fromCol)
+        return true;
+    TextArena::Slot &from = value(fromRow, fromCol).text;
+    from = from.shared();
+    Value &v = value(row, col);
+    quint16 &a = attr(row, col);
+    const bool hadText = kindOf(a) == CellKind::Text;
+    if (hadText && v.text.isShared() && v.text.sameText(from))
+        return true;
+    dropText(v, a);
+    v.text = from;
+    a = attrOf(CellKind::Text, lookOf(a));
+    if (hadText && m_texts.wantsCompaction())
+        compactTexts();
+    changed(Change::Cells);
+    return true;
+}
+
 GridModel::RowWriter GridModel::rowWriter(int row)
 {
     if (row < 0 || row >= m_rows)

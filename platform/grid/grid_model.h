@@ -59,6 +59,9 @@ public:
     void setText(int row, int col, QStringView text);
     void setNumber(int row, int col, double value);
     void clearValue(int row, int col);
+    // Gives the cell the text of another text cell, stored once for both. False, writing
+    // nothing, when the other cell holds no text.
+    bool shareText(int row, int col, int fromRow, int fromCol);
     // The cell's text; for a number the text of its format ("1234.50", or "1234.5" under the
     // general format). "" for an empty cell.
     QString text(int row, int col) const;

@@ -7,6 +7,7 @@
 #include <QTime>
 
 #include <cmath>
+#include <limits>
 
 namespace mireva {
 
@@ -35,18 +36,52 @@ bool SheetBuilder::place(int row, int column)
 
 bool SheetBuilder::addText(int row, int column, const QString &text)
 {
+    if (text.isEmpty())
+        return !failed();
+    const qint64 index = holdText(text);
+    return index >= 0 && addHeldText(row, column, index);
+}
+
+qint64 SheetBuilder::holdText(const QString &text)
+{
     if (failed())
-        return false;
+        return -1;
     if (text.size() > m_limits.maxTextLength) {
         fail(WorkbookError::TextTooLong,
              QStringLiteral("text of %1 characters is too long").arg(text.size()));
+        return -1;
+    }
+    m_heldChars += text.size();
+    if (m_heldChars > m_limits.maxTotalText ||
+        qint64(m_sheet.texts.size()) >= std::numeric_limits<quint32>::max()) {
+        fail(WorkbookError::TooLarge,
+             QStringLiteral("texts of more than %1 characters").arg(m_limits.maxTotalText));
+        return -1;
+    }
+    m_sheet.texts.push_back(text);
+    return qint64(m_sheet.texts.size()) - 1;
+}
+
+bool SheetBuilder::addHeldText(int row, int column, qint64 index)
+{
+    if (failed())
+        return false;
+    if (index < 0 || index >= qint64(m_sheet.texts.size())) {
+        fail(WorkbookError::Unreadable, QStringLiteral("no text %1").arg(index));
         return false;
     }
-    if (text.isEmpty())
+    const qsizetype size = m_sheet.texts[std::size_t(index)].size();
+    if (size == 0)
         return true;
+    m_shownChars += size;
+    if (m_shownChars > m_limits.maxTotalText) {
+        fail(WorkbookError::TooLarge, QStringLiteral("cells with more than %1 characters of text")
+                                          .arg(m_limits.maxTotalText));
+        return false;
+    }
     if (!place(row, column))
         return false;
-    m_sheet.cells.push_back({row, column, SheetCell::Kind::Text, 0, text});
+    m_sheet.cells.push_back({row, column, SheetCell::Kind::Text, quint32(index), 0});
     return true;
 }
 
@@ -58,7 +93,7 @@ bool SheetBuilder::addNumber(int row, int column, double number)
     }
     if (!place(row, column))
         return false;
-    m_sheet.cells.push_back({row, column, SheetCell::Kind::Number, number, QString()});
+    m_sheet.cells.push_back({row, column, SheetCell::Kind::Number, 0, number});
     return true;
 }
 

@@ -17,8 +17,8 @@ struct SheetCell {
     int row = 0;    // 0 is the sheet's row 1
     int column = 0; // 0 is column A
     Kind kind = Kind::Text;
+    quint32 text = 0; // of a text cell: its index in Sheet::texts
     double number = 0;
-    QString text; // a date cell holds its date text ("2012-10-01", "2012-10-01 08:30:00")
 };
 
 struct Sheet {
@@ -27,6 +27,11 @@ struct Sheet {
     int columnCount = 0;
     // In reading order; of two cells at one position the later one counts.
     std::vector<SheetCell> cells;
+    // The texts of the cells, each held once however many cells show it. A date cell holds its
+    // date text ("2012-10-01", "2012-10-01 08:30:00").
+    std::vector<QString> texts;
+
+    const QString &text(const SheetCell &cell) const { return texts[cell.text]; }
 };
 
 // What a workbook may make the readers hold. The defaults are the format's own sheet size and
@@ -38,6 +43,10 @@ struct WorkbookLimits {
     int maxColumns = 16384;
     qint64 maxCells = 4000000; // rows x columns of the rectangle
     int maxTextLength = 32767;
+    // The characters of all the cells' texts, a text counted for each cell that shows it (what
+    // the grid shows and the import may store), and, apart, of all the texts held.
+    qint64 maxTotalText = qint64(64) << 20;
+    int maxXmlDepth = 256; // elements inside each other in one part
     qint64 maxSharedStrings = 2000000;
     int maxStyles = 65536;
 };
@@ -45,7 +54,7 @@ struct WorkbookLimits {
 enum class WorkbookError {
     None,
     Unreadable,  // not a workbook, damaged, encrypted, or without the sheet asked for
-    TooLarge,    // a sheet, part or file beyond the limits
+    TooLarge,    // a sheet, part, file, total of texts or nesting beyond the limits
     TextTooLong, // a text beyond maxTextLength
 };
 
@@ -66,6 +75,12 @@ public:
     // long. Empty texts are left out.
     bool addText(int row, int column, const QString &text);
     bool addNumber(int row, int column, double number);
+    // Holds a text that cells may show later (a shared string): its index for addHeldText(),
+    // or -1 (and the builder failed) when it is too long or the texts held are too many.
+    qint64 holdText(const QString &text);
+    // A cell that shows a text held before, without another copy of it. An empty text is left
+    // out; an index never given out fails the builder as unreadable.
+    bool addHeldText(int row, int column, qint64 index);
     // Fails the builder with a reason; the first failure stays.
     void fail(WorkbookError error, const QString &reason);
     bool failed() const { return m_error != WorkbookError::None; }
@@ -79,6 +94,8 @@ private:
 
     WorkbookLimits m_limits;
     Sheet m_sheet;
+    qint64 m_heldChars = 0;  // of the texts held
+    qint64 m_shownChars = 0; // of the cells' texts
     WorkbookError m_error = WorkbookError::None;
     QString m_reason;
 };

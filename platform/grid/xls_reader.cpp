@@ -8,6 +8,8 @@
 
 #include <freexl.h>
 
+#include <unordered_map>
+
 namespace mireva {
 
 namespace {
@@ -99,6 +101,8 @@ SheetReadResult readXlsSheet(const QString &path, int sheetNumber, const Workboo
         return builder.finish();
     }
 
+    // The cells of one shared string get the same text from freexl: it is held once for all.
+    std::unordered_map<const char *, qint64> sharedTexts;
     for (unsigned int r = 0; r < rows && !builder.failed(); ++r) {
         for (unsigned short c = 0; c < columns && !builder.failed(); ++c) {
             FreeXL_CellValue cell;
@@ -114,8 +118,14 @@ SheetReadResult readXlsSheet(const QString &path, int sheetNumber, const Workboo
             case FREEXL_CELL_DOUBLE:
                 builder.addNumber(int(r), c, cell.value.double_value);
                 break;
+            case FREEXL_CELL_SST_TEXT: {
+                const auto [held, isNew] = sharedTexts.try_emplace(cell.value.text_value, -1);
+                if (isNew)
+                    held->second = builder.holdText(QString::fromUtf8(cell.value.text_value));
+                builder.addHeldText(int(r), c, held->second);
+                break;
+            }
             case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
             case FREEXL_CELL_TIME:
                 builder.addText(int(r), c, QString::fromUtf8(cell.value.text_value));
                 break;

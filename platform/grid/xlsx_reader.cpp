@@ -97,6 +97,15 @@ public:
             const QXmlStreamReader::TokenType token = xml.readNext();
             if (token == QXmlStreamReader::EndDocument)
                 return false;
+            if (token == QXmlStreamReader::StartElement &&
+                ++m_depth > m_builder.limits().maxXmlDepth) {
+                m_builder.fail(WorkbookError::TooLarge,
+                               m_name + QStringLiteral(" nests elements more than %1 deep")
+                                            .arg(m_builder.limits().maxXmlDepth));
+                return false;
+            }
+            if (token == QXmlStreamReader::EndElement)
+                --m_depth;
             if (token != QXmlStreamReader::Invalid)
                 return true;
             if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && !m_end) {
@@ -148,6 +157,7 @@ private:
     zip_file_t *m_file = nullptr;
     QByteArray m_buffer;
     qint64 m_read = 0;
+    int m_depth = 0;
     bool m_end = false;
 };
 
@@ -287,10 +297,11 @@ WorkbookInfo readWorkbook(const Archive &archive, const QString &name, int sheet
     return info;
 }
 
-std::vector<QString> readSharedStrings(const Archive &archive, const QString &name,
-                                       SheetBuilder &builder)
+// The shared strings, as the indices the builder holds them at.
+std::vector<qint64> readSharedStrings(const Archive &archive, const QString &name,
+                                      SheetBuilder &builder)
 {
-    std::vector<QString> strings;
+    std::vector<qint64> strings;
     PartReader part(archive, name, builder, false);
     QString current;
     bool inItem = false, inText = false;
@@ -315,7 +326,10 @@ std::vector<QString> readSharedStrings(const Archive &archive, const QString &na
                 builder.fail(WorkbookError::TooLarge, QStringLiteral("too many shared strings"));
                 break;
             }
-            strings.push_back(decodeEscapes(current));
+            const qint64 held = builder.holdText(decodeEscapes(current));
+            if (held < 0)
+                break;
+            strings.push_back(held);
             inItem = false;
         }
     }
@@ -384,7 +398,7 @@ struct CellRead {
     QString type, value, inlineText;
 };
 
-void addCell(const CellRead &cell, const std::vector<QString> &strings,
+void addCell(const CellRead &cell, const std::vector<qint64> &strings,
              const std::vector<NumberFormatKind> &styles, bool date1904, SheetBuilder &builder)
 {
     const QString &type = cell.type;
@@ -398,7 +412,7 @@ void addCell(const CellRead &cell, const std::vector<QString> &strings,
                          QStringLiteral("no shared string %1").arg(cell.value.left(20)));
             return;
         }
-        builder.addText(cell.row, cell.column, strings[std::size_t(index)]);
+        builder.addHeldText(cell.row, cell.column, strings[std::size_t(index)]);
     } else if (type == u"inlineStr") {
         builder.addText(cell.row, cell.column, decodeEscapes(cell.inlineText));
     } else if (type == u"str" || type == u"e") {
@@ -436,7 +450,7 @@ void addCell(const CellRead &cell, const std::vector<QString> &strings,
     }
 }
 
-void readCells(const Archive &archive, const QString &name, const std::vector<QString> &strings,
+void readCells(const Archive &archive, const QString &name, const std::vector<qint64> &strings,
                const std::vector<NumberFormatKind> &styles, bool date1904, SheetBuilder &builder)
 {
     PartReader part(archive, name, builder, true);
@@ -567,7 +581,7 @@ SheetReadResult readXlsxSheet(const QByteArray &bytes, int sheetNumber,
         return builder.finish();
     }
 
-    const std::vector<QString> sharedStrings = readSharedStrings(archive, strings, builder);
+    const std::vector<qint64> sharedStrings = readSharedStrings(archive, strings, builder);
     const std::vector<NumberFormatKind> cellFormats = readStyles(archive, styles, builder);
     readCells(archive, sheet, sharedStrings, cellFormats, info.date1904, builder);
     return builder.finish();

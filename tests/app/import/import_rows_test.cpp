@@ -1,11 +1,13 @@
 // The import's mapping of one grid row to a lot, and the dropping of rows without a code.
 #include "grid/grid.h"
+#include "peak_resident.h"
 #include "qt_print.h"
 #include "stock/import_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <variant>
+#include <vector>
 
 using namespace mireva;
 
@@ -79,6 +81,44 @@ TEST(ImportRows, TextRuleNumbersAndTheWholeQuantity)
     }
 }
 
+TEST(ImportRows, TheFirstRowWithANegativeQuantityIsFound)
+{
+    struct Case {
+        const char *name;
+        std::vector<CellValue> quantities; // of rows 2, 3, ...
+        int expected;
+    };
+    const Case cases[] = {
+        {"none", {2.0, 0.0, {}, "3个"}, -1},
+        {"above minus one is cut to zero, then made one", {-0.9, 1.0}, -1},
+        {"minus one", {1.0, -1.0}, 3},
+        {"first of several", {5.0, -2.7, -4.0}, 3},
+        {"as text", {"-3"}, 2},
+        {"far below", {1.0, 1.0, 1.0, -1e300}, 5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid grid;
+        grid.ColumnSetCount(16);
+        grid.RowSetCount(kFirstImportRow + int(c.quantities.size()));
+        for (std::size_t i = 0; i < c.quantities.size(); ++i)
+            put(grid, kFirstImportRow + int(i), 6, c.quantities[i]);
+        EXPECT_EQ(firstNegativeQuantityRow(grid), c.expected);
+    }
+}
+
+TEST(ImportRows, TheNegativeQuantityMessageNamesTheRowAsTheGridShowsIt)
+{
+    Grid grid;
+    grid.ColumnSetCount(16);
+    grid.RowSetCount(4);
+    grid.CellSetValue(3, 0, QStringLiteral("7"));
+    EXPECT_EQ(negativeQuantityMessage(grid, 3),
+              "第7行的进货量小于0，请改正后再导入！没有导入任何库存记录。");
+    EXPECT_EQ(negativeQuantityMessage(grid, 2),
+              "第2行的进货量小于0，请改正后再导入！没有导入任何库存记录。");
+}
+
 TEST(ImportRows, RowsWithoutCodeLeaveTheOthersInOrder)
 {
     Grid grid;
@@ -98,6 +138,28 @@ TEST(ImportRows, RowsWithoutCodeLeaveTheOthersInOrder)
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(grid.CellGetValue(r, c), QString::fromUtf8(kept[r][c])) << r << "," << c;
     EXPECT_DOUBLE_EQ(grid.CellGetValueEx(3, 1), 5);
+}
+
+TEST(ImportRows, RowsMovedUpKeepSharingTheirTexts)
+{
+    // Rows 3 to 1502 show one long remark, held once; row 2 has no code, so they all move.
+    Grid grid;
+    grid.ColumnSetCount(16);
+    grid.RowSetCount(1503);
+    const QString remark(32767, u'备');
+    grid.CellSetValue(3, 15, remark);
+    for (int r = 3; r < 1503; ++r) {
+        grid.CellSetValue(r, 1, QStringLiteral("C%1").arg(r));
+        ASSERT_TRUE(grid.model().shareText(r, 15, 3, 15));
+    }
+    const PeakResident peak;
+    dropRowsWithoutCode(grid);
+    EXPECT_LT(peak.rise(), qint64(24) << 20) << "copies of the remark would take 98 MB";
+    ASSERT_EQ(grid.RowGetCount(), 1502);
+    EXPECT_EQ(grid.CellGetValue(2, 1), "C3");
+    EXPECT_EQ(grid.CellGetValue(1501, 1), "C1502");
+    for (int r : {2, 800, 1501})
+        EXPECT_EQ(grid.CellGetValue(r, 15), remark) << r;
 }
 
 } // namespace

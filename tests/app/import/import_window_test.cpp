@@ -255,6 +255,33 @@ TEST_F(ImportWindowTest, AWorkbookOfTheProgramsOwnExportImports)
               QStringList{"X9|文具|本子|本|4|2.5|10|3.5|0|0|4|10|2013-05-06 00:00:00|己厂|备"});
 }
 
+TEST_F(ImportWindowTest, ANegativeQuantityRefusesTheWholeWorkbook)
+{
+    // Sheet rows 2 to 5: a good row, a row without code (dropped), and two negative quantities.
+    Grid sheet;
+    sheet.ColumnSetCount(15);
+    sheet.RowSetCount(5);
+    sheet.CellSetValue(0, 0, QStringLiteral("编码"));
+    const double quantities[] = {3, 1, -2, -5};
+    for (int r = 1; r < 5; ++r) {
+        if (r != 2)
+            sheet.CellSetValue(r, 0, QStringLiteral("N%1").arg(r));
+        sheet.CellSetValue(r, 1, QStringLiteral("文具"));
+        sheet.CellSetValueEx(r, 5, quantities[r - 1]);
+    }
+    const QString path = folder.filePath(QStringLiteral("negative.xlsx"));
+    ASSERT_TRUE(sheet.GridSaveExcelFileForOle(path, QString()));
+
+    const int before = lotCount();
+    choose(path);
+    ASSERT_EQ(grid().RowGetCount(), 5);
+    QTest::mouseClick(window->ui()->按钮1, Qt::LeftButton);
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"第4行的进货量小于0，请改正后再导入！没有导入任何库存记录。"});
+    EXPECT_EQ(lotCount(), before);
+    EXPECT_EQ(grid().RowGetCount(), 5) << "the rows stay to be mended";
+}
+
 TEST_F(ImportWindowTest, AFailedWriteStoresNoneOfTheRows)
 {
     ASSERT_TRUE(db.executeScript("CREATE TRIGGER refuse BEFORE INSERT ON 库存 WHEN NEW.编码 = 'P3' "

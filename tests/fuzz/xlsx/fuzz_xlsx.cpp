@@ -43,7 +43,8 @@ void checkResult(const SheetReadResult &result, const WorkbookLimits &limits)
     for (const SheetCell &cell : sheet.cells) {
         check(cell.row >= 0 && cell.row < sheet.rowCount);
         check(cell.column >= 0 && cell.column < sheet.columnCount);
-        check(cell.text.size() <= limits.maxTextLength);
+        check(cell.kind == SheetCell::Kind::Number ||
+              (cell.text < sheet.texts.size() && sheet.text(cell).size() <= limits.maxTextLength));
     }
 }
 

@@ -1,6 +1,7 @@
 // The grid's workbook import: the sheet's layout in the grid, and a refused file leaving the
 // grid as it was with one message.
 #include "grid/grid.h"
+#include "peak_resident.h"
 #include "temp_program_folder.h"
 #include "ui/scripted_dialogs.h"
 #include "xlsx_parts.h"
@@ -93,6 +94,69 @@ TEST_F(GridImport, ARefusedWorkbookLeavesTheGridAsItWas)
     EXPECT_FALSE(grid.GridImportExcelFileForOle(folder.filePath(QStringLiteral("missing.xlsx")),
                                                 QString(), 1));
     EXPECT_EQ(dialogs.messages().size(), 1);
+}
+
+// One shared string of the longest length a cell may hold, shown by `cells` cells of column A.
+QByteArray cellsOfOneLongString(int cells)
+{
+    const QString rows = QStringLiteral("<row><c t=\"s\"><v>0</v></c></row>").repeated(cells);
+    return zipParts(workbookParts({rows}, QStringLiteral("<si><t>") + QString(32767, u'长') +
+                                              QStringLiteral("</t></si>")));
+}
+
+TEST_F(GridImport, HostileWorkbooksAreRefusedWithinAMemoryBound)
+{
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+    };
+    // Copied into each cell, the first would take 13 GB; the second's open elements cost the
+    // XML reader hundreds of bytes each.
+    const Case cases[] = {
+        {"200,000 cells of one 32,767-character string", cellsOfOneLongString(200000)},
+        {"2,000,000 nested elements",
+         zipParts(workbookParts({QStringLiteral("<row><c><v>").repeated(2000000 / 3)}))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_LT(c.bytes.size(), 300 * 1024);
+        const QString path = write(QStringLiteral("hostile.xlsx"), c.bytes);
+        grid.RowSetCount(3);
+        grid.ColumnSetCount(2);
+        grid.CellSetValue(2, 1, QStringLiteral("kept"));
+        dialogs.clear();
+        const PeakResident peak;
+        EXPECT_FALSE(grid.GridImportExcelFileForOle(path, QString(), 1));
+        EXPECT_LT(peak.rise(), qint64(64) << 20) << "peak rose by " << peak.rise() << " bytes";
+        EXPECT_EQ(dialogs.messages(), QStringList{"Excel文件的表格过大，无法读取！"});
+        EXPECT_EQ(grid.RowGetCount(), 3);
+        EXPECT_EQ(grid.CellGetValue(2, 1), "kept");
+    }
+}
+
+TEST_F(GridImport, CellsShowingOneTextShareItsStorage)
+{
+    // 1,500 copies of the text would take 98 MB.
+    const QString path = write(QStringLiteral("shared.xlsx"), cellsOfOneLongString(1500));
+    const PeakResident peak;
+    ASSERT_TRUE(grid.GridImportExcelFileForOle(path, QString(), 1));
+    EXPECT_LT(peak.rise(), qint64(24) << 20) << "peak rose by " << peak.rise() << " bytes";
+    EXPECT_EQ(grid.RowGetCount(), 1501);
+    const QString text(32767, u'长');
+    for (int r : {1, 2, 750, 1500})
+        EXPECT_EQ(grid.CellGetValue(r, 1), text) << r;
+
+    // A later cell at the same position as the first one of a text takes the place.
+    const QString twice =
+        write(QStringLiteral("twice.xlsx"),
+              zipParts(workbookParts(
+                  {QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c>"
+                                  "<c r=\"A1\" t=\"s\"><v>1</v></c>"
+                                  "<c r=\"B1\" t=\"s\"><v>0</v></c></row>")},
+                  QStringLiteral("<si><t>第一个文字</t></si><si><t>第二个</t></si>"))));
+    ASSERT_TRUE(grid.GridImportExcelFileForOle(twice, QString(), 1));
+    EXPECT_EQ(grid.CellGetValue(1, 1), "第二个");
+    EXPECT_EQ(grid.CellGetValue(1, 2), "第一个文字");
 }
 
 TEST_F(GridImport, DateTypeShowsASerialNumberAsItsDate)

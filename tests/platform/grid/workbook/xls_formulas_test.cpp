@@ -36,7 +36,7 @@ std::map<QString, QString> cellsOf(const SheetReadResult &result)
     for (const SheetCell &cell : result.sheet.cells)
         cells[QStringLiteral("%1,%2").arg(cell.row).arg(cell.column)] =
             (cell.kind == SheetCell::Kind::Number ? QStringLiteral("N:%1").arg(cell.number)
-                                                  : QStringLiteral("T:") + cell.text);
+                                                  : QStringLiteral("T:") + result.sheet.text(cell));
     return cells;
 }
 

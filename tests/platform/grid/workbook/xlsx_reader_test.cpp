@@ -25,7 +25,7 @@ std::map<QString, QString> cellsOf(const Sheet &sheet)
         const QString ref = mireva::columnLetters(c.column) + QString::number(c.row + 1);
         cells[ref] = c.kind == SheetCell::Kind::Number
                          ? QStringLiteral("N:") + QString::number(c.number, 'g', 15)
-                         : QStringLiteral("T:") + c.text;
+                         : QStringLiteral("T:") + sheet.text(c);
     }
     return cells;
 }
@@ -246,6 +246,68 @@ TEST(XlsxReader, KeepsToTheCellLimitWithinTheFormat)
     EXPECT_TRUE(read(parts, 1, limits).ok());
     limits.maxCells = 99;
     EXPECT_EQ(read(parts, 1, limits).error, WorkbookError::TooLarge);
+}
+
+TEST(XlsxReader, HoldsASharedStringOnceAndKeepsToTheTextTotalsAndTheNesting)
+{
+    const auto sharedCells = [](int n) {
+        QString row = QStringLiteral("<row r=\"1\">");
+        for (int i = 0; i < n; ++i)
+            row += QStringLiteral("<c t=\"s\"><v>0</v></c>");
+        return row + QStringLiteral("</row>");
+    };
+    const QString inlineCell = QStringLiteral("<c t=\"inlineStr\"><is><t>abcde</t></is></c>");
+    const QString fiveChars = QStringLiteral("<si><t>abcde</t></si>");
+    WorkbookLimits ten;
+    ten.maxTotalText = 10;
+    WorkbookLimits shallow;
+    shallow.maxXmlDepth = 6; // worksheet, sheetData, row, c, is, t
+
+    struct Case {
+        const char *name;
+        XlsxParts parts;
+        WorkbookLimits limits;
+        WorkbookError error;
+    };
+    const std::vector<Case> cases = {
+        {"a shared string shown up to the total", workbookParts({sharedCells(2)}, fiveChars), ten,
+         WorkbookError::None},
+        {"a shared string shown beyond the total", workbookParts({sharedCells(3)}, fiveChars), ten,
+         WorkbookError::TooLarge},
+        {"shared strings held beyond the total, shown by none",
+         workbookParts({QString()}, fiveChars + fiveChars + QStringLiteral("<si><t>x</t></si>")),
+         ten, WorkbookError::TooLarge},
+        {"inline texts up to the total",
+         workbookParts(
+             {QStringLiteral("<row>") + inlineCell + inlineCell + QStringLiteral("</row>")}),
+         ten, WorkbookError::None},
+        {"inline texts beyond the total",
+         workbookParts({QStringLiteral("<row>") + inlineCell + inlineCell + inlineCell +
+                        QStringLiteral("</row>")}),
+         ten, WorkbookError::TooLarge},
+        {"nesting as deep as allowed",
+         workbookParts({QStringLiteral("<row>") + inlineCell + QStringLiteral("</row>")}), shallow,
+         WorkbookError::None},
+        {"nesting deeper than allowed",
+         workbookParts({QStringLiteral("<row><c><v><x><y/></x></v></c></row>") +
+                        QStringLiteral("<row>") + inlineCell + QStringLiteral("</row>")}),
+         shallow, WorkbookError::TooLarge},
+        {"nesting in the shared strings",
+         workbookParts({sharedCells(1)},
+                       QStringLiteral("<si><r><t><a><b><c/></b></a></t></r></si>")),
+         shallow, WorkbookError::TooLarge},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const SheetReadResult result = read(c.parts, 1, c.limits);
+        EXPECT_EQ(result.error, c.error) << result.reason.toStdString();
+    }
+
+    const SheetReadResult shared = read(workbookParts({sharedCells(2)}, fiveChars), 1, ten);
+    ASSERT_TRUE(shared.ok());
+    ASSERT_EQ(shared.sheet.cells.size(), 2u);
+    EXPECT_EQ(shared.sheet.texts.size(), 1u) << "one text for both cells";
+    EXPECT_EQ(shared.sheet.text(shared.sheet.cells[1]), "abcde");
 }
 
 } // namespace
