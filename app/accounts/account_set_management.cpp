@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <QPointer>
 #include <algorithm>
 
 namespace mireva {
@@ -68,9 +69,11 @@ void refillAccountSetList(QComboBox &list)
 
 void NewAccountSet(QWidget *parent, QComboBox &list)
 {
+    // The list's window may go away while a dialog is open.
+    const QPointer<QComboBox> alive(&list);
     const QString typed = dialogs().input(parent, QStringLiteral("请输入新建套账的名字"),
                                           QStringLiteral("新建套账"), QString());
-    if (typed.isEmpty())
+    if (typed.isEmpty() || !alive)
         return;
     const QString name = typed.toLower();
     if (isForbiddenAccountSetName(name)) {
@@ -86,7 +89,8 @@ void NewAccountSet(QWidget *parent, QComboBox &list)
     if (!writeAccountSetFromTemplate(path))
         dialogs().message(parent, QStringLiteral("新建套账失败：无法写入文件“") +
                                       QDir::toNativeSeparators(path) + QStringLiteral("”！"));
-    refillAccountSetList(list);
+    if (alive)
+        refillAccountSetList(list);
 }
 
 void DeleteAccountSet(QWidget *parent, QComboBox &list)
@@ -94,6 +98,7 @@ void DeleteAccountSet(QWidget *parent, QComboBox &list)
     const QString fileName = list.currentText();
     if (fileName.isEmpty())
         return;
+    const QPointer<QComboBox> alive(&list);
     if (!dialogs().yesNo(parent,
                          QStringLiteral("您要删除套账“") + fileName + QStringLiteral("”？")))
         return;
@@ -119,7 +124,8 @@ void DeleteAccountSet(QWidget *parent, QComboBox &list)
     if (!QFile::remove(path))
         dialogs().message(parent, QStringLiteral("删除套账失败：无法删除文件“") +
                                       QDir::toNativeSeparators(path) + QStringLiteral("”！"));
-    refillAccountSetList(list);
+    if (alive)
+        refillAccountSetList(list);
 }
 
 } // namespace mireva

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QTabBar>
 
@@ -114,8 +115,9 @@ void BackupWindow::InitBackupWindow()
 
 void BackupWindow::ChooseBackupFolder()
 {
+    const QPointer<BackupWindow> self(this);
     const QString folder = dialogs().browseFolder(this, QStringLiteral("选择目录"));
-    if (!folder.isEmpty())
+    if (self && !folder.isEmpty())
         m_ui->编辑框1->setText(
             native(backupFilePath(folder, loginState().accountSetName, m_clock())));
 }
@@ -143,9 +145,10 @@ void BackupWindow::BackupDatabase()
 
 void BackupWindow::ChooseRestoreFile()
 {
+    const QPointer<BackupWindow> self(this);
     const QString path = dialogs().openFile(
         this, QString(), QStringLiteral("备份文件名（*.bak）|*.bak"), QStringLiteral("bak"));
-    if (!path.isEmpty())
+    if (self && !path.isEmpty())
         m_ui->编辑框2->setText(native(path));
 }
 
@@ -180,8 +183,10 @@ void BackupWindow::RestoreDatabase()
         dialogs().message(this, QStringLiteral("所选文件就是现在打开的套账，不能用它恢复自身！"));
         return;
     }
+    const QPointer<BackupWindow> self(this);
     if (!dialogs().yesNo(this, QStringLiteral("数据恢复操作将会删除现套账的所有数据且不能撤消，"
-                                              "是否确认继续操作？")))
+                                              "是否确认继续操作？")) ||
+        !self)
         return;
 
     QString failure;

@@ -7,6 +7,8 @@
 #include "ui/dialogs.h"
 #include "ui/number_entry.h"
 
+#include <QPointer>
+
 namespace mireva {
 
 namespace {
@@ -74,7 +76,8 @@ void IncomeEntryWindow::SaveIncomeEntry()
     Ui::IncomeEntryWindow &ui = *m_ui;
     QComboBox *kind = ui.其它收支_组合框_类别_添加;
     QComboBox *item = ui.其它收支_组合框_事项_添加;
-    QLineEdit *amount = ui.其它收支_编辑框_金额;
+    // The window may go away while a message is open.
+    const QPointer<QLineEdit> amount = ui.其它收支_编辑框_金额;
     if (kind->currentIndex() < 0) {
         kind->setFocus();
         dialogs().message(this, QStringLiteral("请选择类别！"));
@@ -87,13 +90,16 @@ void IncomeEntryWindow::SaveIncomeEntry()
     }
     if (amount->text().isEmpty()) {
         dialogs().message(this, QStringLiteral("请输入金额！"));
-        amount->setFocus();
+        if (amount)
+            amount->setFocus();
         return;
     }
     if (!isDecimalNumberText(amount->text())) {
         dialogs().message(this, QStringLiteral("请输入正确的金额！"));
-        amount->setFocus();
-        amount->selectAll();
+        if (amount) {
+            amount->setFocus();
+            amount->selectAll();
+        }
         return;
     }
 

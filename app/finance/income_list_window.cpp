@@ -84,8 +84,10 @@ void IncomeListWindow::onCreated()
 {
     Ui::IncomeListWindow &ui = *m_ui;
     if (!m_connection.open(loginState().accountSetPath)) {
+        const QPointer<IncomeListWindow> self(this);
         dialogs().message(parentWidget(), QStringLiteral("账套数据库打不开，无法查看其它收支！"));
-        close();
+        if (self)
+            close();
         return;
     }
     Grid &grid = *ui.其它收支_表格;
@@ -190,7 +192,8 @@ void IncomeListWindow::DeleteIncomeEntry()
 {
     const Grid &grid = *m_ui->其它收支_表格;
     const std::optional<ListedIncomeEntry> listed = listedIncomeEntry(grid, grid.CellGetFocusJ(0));
-    if (!listed || !dialogs().okCancel(this, QStringLiteral("确认删除该记录？")))
+    const QPointer<IncomeListWindow> self(this);
+    if (!listed || !dialogs().okCancel(this, QStringLiteral("确认删除该记录？")) || !self)
         return;
     switch (deleteIncomeEntry(m_connection, listed->id)) {
     case IncomeWriteResult::Written:
@@ -203,7 +206,8 @@ void IncomeListWindow::DeleteIncomeEntry()
         dialogs().message(this, QStringLiteral("删除失败，数据未能写入数据库！"));
         return;
     }
-    QueryIncomeExpenses();
+    if (self)
+        QueryIncomeExpenses();
 }
 
 void IncomeListWindow::PrintIncomeExpenses()

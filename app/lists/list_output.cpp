@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace mireva {
 
@@ -38,6 +39,7 @@ void exportList(QWidget *parent, Grid &grid)
 {
     if (!holdsData(grid))
         return;
+    const QPointer<Grid> alive(&grid);
     const QString chosen =
         dialogs().saveFile(parent, QStringLiteral("导出Excel"), QStringLiteral("*.xlsx|*.xlsx"),
                            QStringLiteral("xlsx"), QString());
@@ -47,6 +49,8 @@ void exportList(QWidget *parent, Grid &grid)
     const QString path = workbookFileName(chosen);
     if (path != chosen && QFileInfo::exists(path) &&
         !dialogs().okCancel(parent, QStringLiteral("文件已存在：%1\n是否替换？").arg(path)))
+        return;
+    if (!alive) // the window went away during a dialog
         return;
     grid.GridSetSaveExcelFlags(1);
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -12,6 +12,8 @@
 #include "ui/dialogs.h"
 #include "ui_main_window.h"
 
+#include <QPointer>
+
 namespace mireva {
 
 void OpenSaleEdit(MainWindow &w)
@@ -35,22 +37,27 @@ void DeleteSale(MainWindow &w)
         dialogs().message(&w, QStringLiteral("无操作权限！"));
         return;
     }
+    const QPointer<MainWindow> alive(&w);
     if (!dialogs().okCancel(&w, QStringLiteral("确认删除销售单号为：") +
                                     sales.CellGetValue(row, kSalesColNumber) +
-                                    QStringLiteral(" 的记录？")))
+                                    QStringLiteral(" 的记录？")) ||
+        !alive)
         return;
     switch (returnSale(w.connection(), sale->id)) {
     case SaleChangeResult::Written:
         break;
     case SaleChangeResult::NoSuchSale:
         dialogs().message(&w, QStringLiteral("要删除的销售记录已不存在，未作删除！"));
-        QuerySales(w);
+        if (alive)
+            QuerySales(w);
         return;
     case SaleChangeResult::WriteFailed:
         dialogs().message(&w, QStringLiteral("删除失败：数据库写入出错，销售记录和库存没有改变。"));
         return;
     }
     dialogs().message(&w, QStringLiteral("删除成功！"));
+    if (!alive)
+        return;
     SearchSales(w);
     QueryStock(w);
 }

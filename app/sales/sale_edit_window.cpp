@@ -13,6 +13,8 @@
 #include "ui/number_entry.h"
 #include "ui_main_window.h"
 
+#include <QPointer>
+
 namespace mireva {
 
 SaleEditWindow::SaleEditWindow(MainWindow &main, int saleRow)
@@ -53,12 +55,15 @@ void SaleEditWindow::ClampSaleDebt()
 void SaleEditWindow::ConfirmSaleEdit()
 {
     const qint64 id = qint64(textToNumber(m_ui->编辑框_销售id->text()));
+    const QPointer<SaleEditWindow> self(this);
     switch (updateSaleInfo(m_main.connection(), id, textToNumber(m_ui->编辑框_欠款->text()),
                            m_ui->编辑框_客户名称->text(), m_ui->编辑框_备注->toPlainText())) {
     case SaleChangeResult::Written:
         break;
     case SaleChangeResult::NoSuchSale:
         dialogs().message(this, QStringLiteral("要修改的销售记录已不存在，未作修改！"));
+        if (!self)
+            return;
         QuerySales(m_main);
         done(QDialog::Rejected);
         return;

@@ -16,6 +16,7 @@
 #include "ui_main_window.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace mireva {
 
@@ -87,8 +88,10 @@ void SaleWindow::onCreated()
 {
     const std::optional<QString> salesNumber = NextSalesNumber(m_main.connection());
     if (!salesNumber) {
+        const QPointer<SaleWindow> self(this);
         dialogs().message(&m_main, salesNumbersUsedUpMessage());
-        close();
+        if (self)
+            close();
         return;
     }
     m_stockLimit = m_source.stockLimit;
@@ -129,15 +132,18 @@ void SaleWindow::ClampDebt()
 
 void SaleWindow::ConfirmSale()
 {
-    QLineEdit *quantityBox = m_ui->编辑框_销售数量;
+    // The window (and the main window with it) may go away while a message is open.
+    const QPointer<QLineEdit> quantityBox = m_ui->编辑框_销售数量;
     if (numberGreater(numberOf(quantityBox), m_stockLimit)) {
         dialogs().message(this, QStringLiteral("销售数量不能大于库存数量!"));
-        quantityBox->setFocus();
+        if (quantityBox)
+            quantityBox->setFocus();
         return;
     }
     if (!numberGreater(numberOf(quantityBox), 0)) {
         dialogs().message(this, QStringLiteral("请输入正确的销售数量!"));
-        quantityBox->setFocus();
+        if (quantityBox)
+            quantityBox->setFocus();
         return;
     }
 
@@ -161,7 +167,8 @@ void SaleWindow::ConfirmSale()
         m_stockLimit = storedStock;
         showFigure(m_ui->编辑框_库存数量, numberToText(m_stockLimit));
         dialogs().message(this, QStringLiteral("销售数量不能大于库存数量!"));
-        quantityBox->setFocus();
+        if (quantityBox)
+            quantityBox->setFocus();
         return;
     case SaleResult::NumbersUsedUp:
         dialogs().message(this, salesNumbersUsedUpMessage());
@@ -173,14 +180,15 @@ void SaleWindow::ConfirmSale()
         break;
     }
 
-    MainWindow &main = m_main;
-    QueryStock(main);
-    main.ui->表格_库存->CellSetFocus(m_source.productRow, 0);
-    QueryStockDetail(main);
+    const QPointer<MainWindow> main = &m_main;
+    QueryStock(*main);
+    main->ui->表格_库存->CellSetFocus(m_source.productRow, 0);
+    QueryStockDetail(*main);
     done(QDialog::Accepted);
     if (usedNumber != sale.salesNumber)
-        dialogs().message(&main, salesNumberTakenMessage(sale.salesNumber, usedNumber));
-    dialogs().message(&main, QStringLiteral("销售成功！"));
+        dialogs().message(main, salesNumberTakenMessage(sale.salesNumber, usedNumber));
+    if (main)
+        dialogs().message(main, QStringLiteral("销售成功！"));
 }
 
 bool SaleWindow::eventFilter(QObject *watched, QEvent *event)

@@ -65,20 +65,31 @@ void runMainWindowCreation(MainWindow &window)
 {
     watchLongWork(); // long work of any window shows the busy cursor
     ConnectMainWindowWebLinks(window);
+    // The login, the messages, the first paint and the tips' wait all run events: the window
+    // may be closed during any of them, and the steps after them stop then.
+    const QPointer<MainWindow> alive(&window);
     MainWindowLoginHost host(window);
     loadModal(new LoginWindow(&host, &window), &window);
-    if (loginState().loggedIn == 0)
+    if (!alive || loginState().loggedIn == 0)
         return;
 
     openAccountSet(window.connection(), loginState().accountSetPath, &window);
+    if (!alive)
+        return;
 
     Ui::MainWindow &ui = *window.ui;
     Grid *stock = ui.表格_库存;
     Grid *lots = ui.表格_库存明细;
     Grid *sales = ui.表格_销售明细;
-    stock->GridOpenFile(QStringLiteral("kuchun.dda"), QString());
-    lots->GridOpenFile(QStringLiteral("kuchunmingxi.dda"), QString());
-    sales->GridOpenFile(QStringLiteral("xiaoshou.dda"), QString());
+    // A template that cannot be read is reported by its grid with a message.
+    for (const auto &[grid, file] :
+         {std::pair{stock, "kuchun.dda"}, std::pair{lots, "kuchunmingxi.dda"},
+          std::pair{sales, "xiaoshou.dda"}}) {
+        if (alive)
+            grid->GridOpenFile(QString::fromLatin1(file), QString());
+    }
+    if (!alive)
+        return;
     for (Grid *grid : {stock, lots, sales})
         grid->GridSetDrawNumZero(true);
 
@@ -108,12 +119,15 @@ void runMainWindowCreation(MainWindow &window)
     FillCategoryList(window);
     window.show();
     paintNow(window); // the frame and the empty lists first: the first fill may take a while
+    if (!alive)
+        return;
     QueryStock(window);
 
     state.currentTipNumber = 1;
     LoadTipsState();
     ShowAreaTips(window);
-    StartUpdateCheck(window);
+    if (alive)
+        StartUpdateCheck(window);
 }
 
 } // namespace mireva

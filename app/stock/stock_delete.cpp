@@ -8,6 +8,8 @@
 #include "ui/dialogs.h"
 #include "ui_main_window.h"
 
+#include <QPointer>
+
 namespace mireva {
 
 void DeleteStockLot(MainWindow &w)
@@ -21,7 +23,8 @@ void DeleteStockLot(MainWindow &w)
             w, QStringLiteral("该商品有多条进货记录，请在下面库存明细表选择删除！"));
         return;
     }
-    if (!dialogs().okCancel(&w, QStringLiteral("确认删除该记录？")))
+    const QPointer<MainWindow> alive(&w);
+    if (!dialogs().okCancel(&w, QStringLiteral("确认删除该记录？")) || !alive)
         return;
     db::Connection &connection = w.connection();
     if (lotHasSales(connection, lot->id)) {

@@ -195,8 +195,10 @@ void StockEntryWindow::ConfirmStockEntry()
 
     if (!numberGreater(textToNumber(ui.进货量->text()), 0)) {
         dialogs().message(this, QStringLiteral("进货量必须大于0！"));
-        ui.进货量->setFocus();
-        ui.进货量->selectAll();
+        if (self) {
+            ui.进货量->setFocus();
+            ui.进货量->selectAll();
+        }
         return;
     }
 
@@ -226,8 +228,10 @@ void StockEntryWindow::ConfirmStockEntry()
         if (result == LotEditResult::BelowSold) {
             dialogs().message(
                 this, QStringLiteral("进货量不能小于已销售数量（%1）！").arg(numberToText(sold)));
-            ui.进货量->setFocus();
-            ui.进货量->selectAll();
+            if (self) {
+                ui.进货量->setFocus();
+                ui.进货量->selectAll();
+            }
             return;
         }
         if (result == LotEditResult::WriteFailed) {

@@ -8,6 +8,8 @@
 #include "ui_password_window.h"
 #include "users/user_store.h"
 
+#include <QPointer>
+
 namespace mireva {
 
 PasswordWindow::PasswordWindow(QWidget *parent)
@@ -50,8 +52,10 @@ void PasswordWindow::ChangePassword()
         dialogs().message(this, QStringLiteral("密码修改失败！"));
         return;
     }
+    const QPointer<PasswordWindow> self(this);
     dialogs().message(this, QStringLiteral("密码修改成功！"));
-    close();
+    if (self)
+        close();
 }
 
 void OpenPasswordWindow(MainWindow &w)

@@ -9,6 +9,7 @@
 #include "users/user_store.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QTabWidget>
 
 namespace mireva {
@@ -103,7 +104,10 @@ void UserWindow::AddUser()
         dialogs().message(this, QStringLiteral("用户添加失败！"));
         return;
     }
+    const QPointer<UserWindow> self(this);
     dialogs().message(this, QStringLiteral("用户添加成功！"));
+    if (!self)
+        return;
     m_ui->编辑框5->clear();
     m_ui->编辑框6->clear();
     m_ui->编辑框7->clear();
@@ -120,6 +124,14 @@ void UserWindow::PickUser()
     m_ui->组合框_用户组2->setCurrentIndex(group && group->text() == kGroupAdministrator ? 1 : 0);
 }
 
+void UserWindow::showThenReload(const QString &message)
+{
+    const QPointer<UserWindow> self(this);
+    dialogs().message(this, message);
+    if (self)
+        LoadUserList();
+}
+
 QString UserWindow::pickedUser()
 {
     const QString name = m_ui->编辑框4->text();
@@ -130,13 +142,15 @@ QString UserWindow::pickedUser()
 
 bool UserWindow::reportChange(UserChange change, const QString &failure)
 {
+    const QPointer<UserWindow> self(this);
     switch (change) {
     case UserChange::Done:
         return true;
     case UserChange::NotFound:
         dialogs().message(this, QStringLiteral("该用户不存在！"));
         // Another running copy removed the user: the list shows what is left.
-        LoadUserList();
+        if (self)
+            LoadUserList();
         return false;
     case UserChange::Failed:
         dialogs().message(this, failure);
@@ -158,8 +172,7 @@ void UserWindow::SetUserGroup()
     if (!reportChange(setUserGroup(m_connection, name, groupOfIndex(group)),
                       QStringLiteral("权限修改失败！")))
         return;
-    dialogs().message(this, QStringLiteral("权限修改成功！"));
-    LoadUserList();
+    showThenReload(QStringLiteral("权限修改成功！"));
 }
 
 void UserWindow::DeleteUser()
@@ -169,9 +182,8 @@ void UserWindow::DeleteUser()
         return;
     if (!reportChange(deleteUser(m_connection, name), QStringLiteral("用户删除失败！")))
         return;
-    dialogs().message(this, QStringLiteral("用户删除成功！"));
     m_ui->编辑框4->clear();
-    LoadUserList();
+    showThenReload(QStringLiteral("用户删除成功！"));
 }
 
 void UserWindow::ResetUserPassword()
@@ -183,9 +195,8 @@ void UserWindow::ResetUserPassword()
     if (!reportChange(setUserPassword(m_connection, name, password),
                       QStringLiteral("密码重置失败！")))
         return;
-    dialogs().message(this, QStringLiteral("密码已重置为‘") + password +
-                                QStringLiteral("’，请尽快登录修改！"));
-    LoadUserList();
+    showThenReload(QStringLiteral("密码已重置为‘") + password +
+                   QStringLiteral("’，请尽快登录修改！"));
 }
 
 void OpenUserWindow(MainWindow &w)

@@ -45,6 +45,8 @@ private:
     QString pickedUser();
     // Tells the user why a change to the picked user did not happen; true when it did.
     bool reportChange(UserChange change, const QString &failure);
+    // Shows the message, then lists the users again unless the window went away meanwhile.
+    void showThenReload(const QString &message);
 
     std::unique_ptr<Ui::UserWindow> m_ui;
     db::Connection m_connection;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,11 +18,14 @@ void paintNow(QWidget &window)
         return;
     QElapsedTimer waited;
     waited.start();
-    const QWindow *handle = window.windowHandle();
+    // A close from the window system is no user input: the window may go away meanwhile.
+    const QPointer<QWidget> alive(&window);
+    const QPointer<QWindow> handle = window.windowHandle();
     do {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
     } while (handle && !handle->isExposed() && waited.elapsed() < kExposeWaitMs);
-    window.repaint();
+    if (alive)
+        window.repaint();
 }
 
 } // namespace mireva

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -253,5 +255,68 @@ TEST_F(StartupTest, UnusableAccountSetIsReportedOnceAndLeftAsItWas)
             holder.execute("ROLLBACK");
         holder.close();
         EXPECT_EQ(folder.readFile("店.mdb"), c.bytes) << "nothing written to it";
+    }
+}
+
+namespace {
+
+// Ends the child of a death test the way the program's main does: when the main window is gone
+// after its load, the program ends with 0; a window still there gives 3.
+[[noreturn]] void loadMainWindowAndExit(const std::function<void(MainWindow *)> &prepare)
+{
+    QPointer<MainWindow> main = new MainWindow;
+    prepare(main);
+    const bool shown = loadModeless(main);
+    if (shown)
+        delete main.data();
+    std::exit(shown ? 3 : 0);
+}
+
+} // namespace
+
+// A main window closed while it starts up ends the program cleanly, whichever step was running:
+// the tips' wait (closed by the window system's close event, as the close button does), or a
+// message box about a template.
+TEST_F(StartupTest, ClosingTheMainWindowWhileItStartsEndsTheProgramCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    {
+        db::Connection shop(folder.filePath("店.mdb"));
+        ASSERT_TRUE(shop.execute("INSERT INTO 库存 (编码, 名称, 库存量) VALUES ('A1', '可乐', 5)"));
+    }
+    const auto duringTheTipsWait = [this](MainWindow *main) {
+        templates::writeTemplates(MIREVA_TEMPLATE_SOURCES, folder.path());
+        // The stock list is filled just before the wait: the next turn of events is inside it.
+        auto *poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, [poll, window = QPointer<MainWindow>(main)] {
+            if (!window || window->ui->表格_库存->CellGetValue(1, 0) != "A1")
+                return;
+            poll->stop();
+            ASSERT_TRUE(window->windowHandle());
+            window->windowHandle()->close();
+        });
+        poll->start(1);
+    };
+    const auto atTheTemplateMessage = [this](MainWindow *main) {
+        dialogs.setCallHook([window = QPointer<MainWindow>(main)](const DialogCall &call) {
+            if (call.kind == DialogKind::ErrorMessage && window)
+                window->close();
+        });
+    };
+    const struct {
+        const char *name;
+        std::function<void(MainWindow *)> prepare;
+    } cases[] = {
+        {"during the tips' wait", duringTheTipsWait},
+        {"at the template message", atTheTemplateMessage},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EXIT(
+            {
+                logInAsAdministrator();
+                loadMainWindowAndExit(c.prepare);
+            },
+            ::testing::ExitedWithCode(0), "");
     }
 }
