@@ -17,6 +17,8 @@ namespace mireva {
 namespace {
 
 constexpr int kMaxAnswerBytes = 9;
+// Read so much of the answer: enough to tell that it is longer than the rule allows.
+constexpr int kReadAnswerBytes = kMaxAnswerBytes + 7;
 constexpr int kStopWaitMs = 1000;
 
 } // namespace
@@ -79,6 +81,7 @@ void UpdateCheck::start()
             QString method;
             net::HttpOptions options;
             options.timeoutMs = timeout;
+            options.maxBodyBytes = kReadAnswerBytes;
             options.stopRequested = [shared] { return shared->stopRequested.load(); };
             const QString version = AnnouncedVersion(net::HttpRequest(address, method, options));
             const std::lock_guard lock(shared->mutex);

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace mireva::net {
 
 namespace {
@@ -120,6 +122,21 @@ QByteArray HttpRequest(const QString &address, QString &method, const HttpOption
     setHeaderLines(request, headers);
 
     QNetworkReply *reply = get ? manager.get(request) : manager.post(request, options.body);
+    // The body is taken as it arrives, and no more of it than the bound is ever held: the reply
+    // buffers at most that much, and the connection is closed once the bound is reached.
+    const qint64 maxBytes = std::max<qint64>(options.maxBodyBytes, 0);
+    reply->setReadBufferSize(maxBytes + 1);
+    QByteArray body;
+    const auto take = [reply, &body, maxBytes] {
+        if (!reply->isOpen())
+            return;
+        body += reply->read(maxBytes - body.size() + 1);
+        if (body.size() > maxBytes) {
+            body.truncate(maxBytes);
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, take);
     bool refused = false;
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, &refused](const QUrl &to) {
         if (isWebScheme(to)) {
@@ -132,6 +149,11 @@ QByteArray HttpRequest(const QString &address, QString &method, const HttpOption
 
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer whole;
+    whole.setSingleShot(true);
+    whole.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&whole, &QTimer::timeout, reply, &QNetworkReply::abort);
+    whole.start(std::max(options.totalTimeoutMs, 0));
     QTimer poll;
     bool stopped = false;
     if (options.stopRequested) {
@@ -146,8 +168,9 @@ QByteArray HttpRequest(const QString &address, QString &method, const HttpOption
     if (!reply->isFinished())
         loop.exec();
     poll.stop();
+    whole.stop();
 
-    QByteArray body = reply->isOpen() ? reply->readAll() : QByteArray();
+    take();
     if (options.responseHeaders)
         *options.responseHeaders = rawResponseHeaders(*reply);
     delete reply;

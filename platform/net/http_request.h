@@ -14,6 +14,10 @@
 namespace mireva::net {
 
 inline constexpr int kHttpTimeoutMs = 18000;
+// The bounds of every exchange unless the caller narrows them: its whole duration and the body's
+// bytes kept.
+inline constexpr int kHttpTotalTimeoutMs = 30000;
+inline constexpr qint64 kHttpMaxBodyBytes = 1 << 20;
 inline constexpr char kHttpUserAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
 
 // The optional arguments of HttpRequest().
@@ -29,6 +33,12 @@ struct HttpOptions {
     QString *responseHeaders = nullptr;
     // Given up when nothing arrives (or can be sent) for this long: connection, sending, reading.
     int timeoutMs = kHttpTimeoutMs;
+    // Given up when the whole exchange, redirects included, has taken this long, however steadily
+    // bytes arrive.
+    int totalTimeoutMs = kHttpTotalTimeoutMs;
+    // At most this many bytes of the body are read; a longer body is cut there and the
+    // connection closed.
+    qint64 maxBodyBytes = kHttpMaxBodyBytes;
     // Polled while waiting; true abandons the request (the result is then empty).
     std::function<bool()> stopRequested;
 };
@@ -47,8 +57,8 @@ void AppendPostHeaders(QString &headers, const QByteArray &body);
 // method follows NormalizeHttpMethod() (in the caller's variable); a POST with a body gets
 // AppendPostHeaders(). Redirects are followed only to http and https addresses. Empty when the
 // address is no http or https address with a host and a port, when nothing could be sent, when a
-// redirect leads elsewhere and when the request was stopped; a time-out or a broken connection
-// gives what was read until then.
+// redirect leads elsewhere and when the request was stopped; a time-out (idle or whole) or a broken
+// connection gives what was read until then, and a body over the bound its first bytes.
 QByteArray HttpRequest(const QString &address, QString &method, const HttpOptions &options = {});
 
 } // namespace mireva::net

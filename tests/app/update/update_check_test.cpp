@@ -3,6 +3,8 @@
 #include "core/ini_file.h"
 #include "local_http_server.h"
 #include "main/main_window.h"
+#include "resident_memory.h"
+#include "streaming_http_server.h"
 #include "update/update_check.h"
 #include "update_fixture.h"
 
@@ -169,6 +171,36 @@ TEST_F(UpdateCheckTest, ExitStopsARunningCheckWithinASecond)
     EXPECT_LT(clock.elapsed(), 1000);
     QTest::qWait(100);
     EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+// An answer without end, or with a huge length, is read only as far as the rule can use it: the
+// check ends at once, announces nothing and holds no more than a few bytes of it.
+TEST_F(UpdateCheckTest, EndlessOrHugeAnswersEndTheCheckAtOnce)
+{
+    const struct {
+        const char *name;
+        StreamingHttpServer::Body body;
+    } cases[] = {
+        {"endless", {}},
+        {"300 MB with a length",
+         {"HTTP/1.1 200 OK\r\nContent-Length: 300000000\r\n\r\n", 300'000'000}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StreamingHttpServer server(c.body);
+        ASSERT_TRUE(server.isListening());
+        MainWindow w;
+        ASSERT_TRUE(test::resetResidentPeak());
+        const qint64 before = test::residentKilobytes("VmRSS");
+        QElapsedTimer clock;
+        clock.start();
+        runCheck(w, server.url("/tongji/mrv/banben.txt"));
+        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_LT(test::residentKilobytes("VmHWM") - before, 32 * 1024) << "kilobytes";
+        EXPECT_LT(server.sentBytes(), 32 << 20) << "the connection was closed early";
+        EXPECT_EQ(w.statusPart(2), "官方网站 " + settings().homePageUrl);
+        EXPECT_TRUE(dialogs.calls().isEmpty());
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The request helper against a real HTTP server on 127.0.0.1; nothing else is contacted.
 #include "local_http_server.h"
 #include "net/http_request.h"
+#include "resident_memory.h"
+#include "streaming_http_server.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -167,6 +169,66 @@ TEST(HttpRequest, SilentServerIsGivenUpAfterTheTimeOut)
     options.stopRequested = [&clock] { return clock.elapsed() > 100; };
     EXPECT_EQ(HttpRequest(silent.url("/x"), method, options), "");
     EXPECT_LT(clock.elapsed(), 1000);
+}
+
+// Bodies that would never end, or end only after hundreds of megabytes, are read up to the bound
+// and the connection closed; a body that trickles in without pause ends with the whole exchange's
+// time bound although the idle time-out never comes. Each ends within its bound in time and in
+// memory (the peak resident growth of the process during the request).
+TEST(HttpRequest, BodiesAreBoundedInSizeAndTime)
+{
+    using namespace std::chrono_literals;
+    const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n";
+    const struct {
+        const char *name;
+        StreamingHttpServer::Body body;
+        qint64 maxBodyBytes;
+        int totalTimeoutMs;
+        qint64 expectedBytes; // -1: some, fewer than the bound
+        qint64 maxElapsedMs;
+    } cases[] = {
+        {"endless, the default bound",
+         {head},
+         kHttpMaxBodyBytes,
+         kHttpTotalTimeoutMs,
+         kHttpMaxBodyBytes,
+         5000},
+        {"endless, a small bound", {head}, 16, kHttpTotalTimeoutMs, 16, 3000},
+        {"300 MB with a length",
+         {"HTTP/1.1 200 OK\r\nContent-Length: 300000000\r\n\r\n", 300'000'000},
+         kHttpMaxBodyBytes,
+         kHttpTotalTimeoutMs,
+         kHttpMaxBodyBytes,
+         5000},
+        {"a byte every 10 ms", {head, -1, 1, 10ms}, kHttpMaxBodyBytes, 1000, -1, 3000},
+        {"a short body", {head, 5}, 16, kHttpTotalTimeoutMs, 5, 3000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        StreamingHttpServer server(c.body);
+        ASSERT_TRUE(server.isListening());
+        HttpOptions options;
+        options.timeoutMs = 60000;
+        options.maxBodyBytes = c.maxBodyBytes;
+        options.totalTimeoutMs = c.totalTimeoutMs;
+        QString method;
+        ASSERT_TRUE(test::resetResidentPeak());
+        const qint64 before = test::residentKilobytes("VmRSS");
+        QElapsedTimer clock;
+        clock.start();
+        const QByteArray body = HttpRequest(server.url("/x"), method, options);
+        const qint64 elapsed = clock.elapsed();
+        EXPECT_LT(test::residentKilobytes("VmHWM") - before, 48 * 1024) << "kilobytes";
+        EXPECT_LT(elapsed, c.maxElapsedMs);
+        if (c.expectedBytes >= 0) {
+            EXPECT_EQ(body.size(), c.expectedBytes);
+        } else {
+            EXPECT_GE(elapsed, c.totalTimeoutMs - 100);
+            EXPECT_GT(body.size(), 0);
+            EXPECT_LT(body.size(), c.maxBodyBytes);
+        }
+        EXPECT_EQ(body, QByteArray(body.size(), '9'));
+    }
 }
 
 } // namespace
