@@ -6,11 +6,10 @@
 #include "grid_document.h"
 #include "print_options.h"
 #include "print_pages.h"
+#include "print_preview.h"
 #include "win_color.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <algorithm>
@@ -187,45 +186,56 @@ std::vector<int> sizesOf(const AxisSizes &sizes)
 
 } // namespace
 
-int paintGridPages(const Grid &grid, QPainter &painter, const QRectF &pageRect, double dpi,
-                   const std::function<bool()> &newPage, const PrintProgress &progress)
+GridPages::GridPages(const Grid &grid, const QSizeF &pageSize, double dpi)
+    : m_grid(grid), m_options(printOptionsFromSetup(grid.printSetup())), m_toDevice(dpi / kGridDpi),
+      m_page(pageSize / m_toDevice), m_headerBand(pageTextBand(m_options, 0)),
+      m_footerBand(pageTextBand(m_options, 3))
 {
-    const PrintOptions options = printOptionsFromSetup(grid.printSetup());
-    const double toDevice = dpi / kGridDpi;
-    const double pageWidth = pageRect.width() / toDevice;
-    const double pageHeight = pageRect.height() / toDevice;
-    const double headerBand = pageTextBand(options, 0);
-    const double footerBand = pageTextBand(options, 3);
-
     PrintPlanInput input;
     input.rowHeights = sizesOf(grid.model().rowHeights());
     input.columnWidths = sizesOf(grid.model().columnWidths());
     input.fixedRows = grid.model().fixedRows();
     input.fixedColumns = grid.model().fixedColumns();
-    input.pageWidth = pageWidth;
-    input.pageHeight = std::max(1.0, pageHeight - headerBand - footerBand);
-    input.scale = options.scale;
-    input.fitToWidth = options.fitToWidth;
-    const PrintPlan plan = planPrint(input);
+    input.pageWidth = m_page.width();
+    input.pageHeight = std::max(1.0, m_page.height() - m_headerBand - m_footerBand);
+    input.scale = m_options.scale;
+    input.fitToWidth = m_options.fitToWidth;
+    m_cellsHeight = input.pageHeight;
+    m_plan = planPrint(input);
+}
 
-    PagePainter cells(grid, painter, options);
-    const int pageCount = int(plan.pages.size());
+void GridPages::paint(QPainter &painter, const QPointF &origin, int index) const
+{
+    if (index < 0 || index >= count())
+        return;
+    const int pageCount = count();
+    const double width = m_page.width();
+    painter.save();
+    painter.translate(origin);
+    painter.scale(m_toDevice, m_toDevice);
+    paintPageTexts(painter, m_options, QRectF(0, 0, width, m_headerBand), 0, index + 1, pageCount);
+    paintPageTexts(painter, m_options,
+                   QRectF(0, m_page.height() - m_footerBand, width, m_footerBand), 3, index + 1,
+                   pageCount);
+    painter.translate(0, m_headerBand);
+    painter.scale(m_plan.scale, m_plan.scale);
+    painter.setClipRect(QRectF(0, 0, width / m_plan.scale, m_cellsHeight / m_plan.scale),
+                        Qt::IntersectClip);
+    PagePainter(m_grid, painter, m_options).paintPage(m_plan.pages[std::size_t(index)]);
+    painter.restore();
+}
+
+int paintGridPages(const Grid &grid, QPainter &painter, const QRectF &pageRect, double dpi,
+                   const std::function<bool()> &newPage, const PrintProgress &progress)
+{
+    const GridPages pages(grid, pageRect.size(), dpi);
+    const int pageCount = pages.count();
     for (int i = 0; i < pageCount; ++i) {
         if (progress && !progress(i, pageCount))
             return i;
         if (i > 0 && !newPage())
             return i;
-        painter.save();
-        painter.translate(pageRect.topLeft());
-        painter.scale(toDevice, toDevice);
-        paintPageTexts(painter, options, QRectF(0, 0, pageWidth, headerBand), 0, i + 1, pageCount);
-        paintPageTexts(painter, options, QRectF(0, pageHeight - footerBand, pageWidth, footerBand),
-                       3, i + 1, pageCount);
-        painter.translate(0, headerBand);
-        painter.scale(plan.scale, plan.scale);
-        painter.setClipRect(QRectF(0, 0, pageWidth / plan.scale, input.pageHeight / plan.scale));
-        cells.paintPage(plan.pages[std::size_t(i)]);
-        painter.restore();
+        pages.paint(painter, pageRect.topLeft(), i);
     }
     return pageCount;
 }
@@ -283,16 +293,9 @@ void Grid::PRTSetPrintVirtualLine(bool on)
 
 void Grid::PRTPopupPreview()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    applyPrintSetup(*this, printer);
-    QPrintPreviewDialog dialog(&printer, window());
+    PrintPreview dialog(*this, window());
     dialog.setObjectName(QStringLiteral("打印预览"));
     dialog.setWindowTitle(m_previewTitle);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this, &dialog](QPrinter *target) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        printGridWithProgress(*this, *target, &dialog);
-        QGuiApplication::restoreOverrideCursor();
-    });
     dialog.exec();
 }
 

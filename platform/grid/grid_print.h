@@ -3,10 +3,15 @@
 // Printing a grid: its pages painted as the grid shows its cells, on a printer, a PDF file or
 // the print preview, with the grid's print setup (see print_options.h).
 
+#include "print_options.h"
+#include "print_pages.h"
+
+#include <QSizeF>
 #include <QString>
 #include <functional>
 
 class QPainter;
+class QPointF;
 class QPrinter;
 class QRectF;
 class QWidget;
@@ -18,6 +23,30 @@ class Grid;
 // Told before each page is painted: its index and the number of pages; false stops the
 // painting there.
 using PrintProgress = std::function<bool(int page, int pageCount)>;
+
+// The pages of a grid for one printable area: `pageSize` in device units of `dpi`. Made from
+// the row heights and column widths alone (see print_pages.h), so it is cheap however long the
+// grid is; each page is painted on its own.
+class GridPages {
+public:
+    GridPages(const Grid &grid, const QSizeF &pageSize, double dpi);
+
+    int count() const { return int(m_plan.pages.size()); }
+    // Paints page `index` (from 0), its printable area's top-left corner at `origin` in device
+    // units.
+    void paint(QPainter &painter, const QPointF &origin, int index) const;
+
+private:
+    const Grid &m_grid;
+    PrintOptions m_options;
+    double m_toDevice = 1;
+    // The printable area, header and footer bands and the cells' room, in grid pixels.
+    QSizeF m_page;
+    double m_headerBand = 0;
+    double m_footerBand = 0;
+    double m_cellsHeight = 0;
+    PrintPlan m_plan;
+};
 
 // Paints every page of the grid. `pageRect` is the printable area of a page in the painter's
 // coordinates, `dpi` the device's resolution; `newPage` moves on to a fresh page and gives

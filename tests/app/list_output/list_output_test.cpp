@@ -3,6 +3,7 @@
 #include "accounts/account_set_files.h"
 #include "grid/grid.h"
 #include "grid/grid_print.h"
+#include "grid/print_preview.h"
 #include "grid_templates.h"
 #include "lists/list_output.h"
 #include "main/list_printing.h"
@@ -23,8 +24,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -52,7 +51,7 @@ Preview runPreview(const std::function<void()> &start, bool expectOpen)
         [&seen](QWidget *window) {
             seen.opened = true;
             seen.title = window->windowTitle();
-            if (auto *preview = window->findChild<QPrintPreviewWidget *>())
+            if (auto *preview = qobject_cast<PrintPreview *>(window))
                 seen.pages = preview->pageCount();
             window->close();
         },
