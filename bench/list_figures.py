@@ -7,7 +7,9 @@ bare query, its peak memory against what the filled grid keeps, and the bytes it
 --large adds the account set of 1,000,000 lots / 2,000,000 sale rows (MIREVA_BENCH_LARGE).
 --repetitions N runs each benchmark N times within a run, the fills and their bare queries
 interleaved at random, and takes the medians, which steadies the figures on a shared machine.
---only runs the pairs of one benchmark program (sales_list_bench, say)."""
+--only runs the pairs of one benchmark program (sales_list_bench, say).
+The print preview of 汇总统计 (print_preview_bench) follows in a table of its own: the time until
+its first page shows, a step to the next page, its peak memory and what it leaves after closing."""
 import argparse
 import json
 import os
@@ -22,6 +24,8 @@ PAIRS = [  # (program, fill, bare)
     ("reports_bench", "QueryPurchaseDetailFill", "PurchaseDetailBareQuery"),
     ("income_list_bench", "QueryIncomeFill", "IncomeBareQuery"),
 ]
+
+PREVIEW = "print_preview_bench"
 
 
 def run(program, large, repetitions):
@@ -44,6 +48,19 @@ def run(program, large, repetitions):
     return results
 
 
+def print_previews(build, large, runs, repetitions):
+    print("run | size | preview | rows | pages | first page ms | step ms | peak MB | "
+          "kept MB after closing | pages painted")
+    for run_number in range(1, runs + 1):
+        results = run(os.path.join(build, "bench", PREVIEW), large, repetitions)
+        for name, b in sorted(results.items()):
+            parts = name.split("/")
+            print(f"{run_number} | {parts[1]} | {parts[0]} | {int(b['rows'])} | "
+                  f"{int(b['pages'])} | {b['first_page_ms']:.0f} | {b['step_ms']:.1f} | "
+                  f"{b['peak_MB']:.1f} | {b['kept_MB']:.1f} | {int(b['painted'])}")
+        sys.stdout.flush()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
@@ -53,7 +70,7 @@ def main():
     parser.add_argument("--only")
     args = parser.parse_args()
     pairs = [p for p in PAIRS if args.only in (None, p[0])]
-    if not pairs:
+    if not pairs and args.only != PREVIEW:
         parser.error(f"no benchmark program {args.only}")
     sizes = [0, 1] if args.large else [0]
     print("run | size | fill | rows | fill ms | bare ms | time ratio | kept MB | peak MB | "
@@ -72,6 +89,8 @@ def main():
                       f"{f['kept_MB']:.1f} | {f['peak_MB']:.1f} | {f['peak_ratio']:.2f} | "
                       f"{f['kept_bytes_per_row']:.0f}")
         sys.stdout.flush()
+    if args.only in (None, PREVIEW):
+        print_previews(args.build, args.large, args.runs, args.repetitions)
 
 
 if __name__ == "__main__":

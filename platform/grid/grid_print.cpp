@@ -260,7 +260,7 @@ int printGrid(const Grid &grid, QPrinter &printer, const PrintProgress &progress
 
 int printGridWithProgress(const Grid &grid, QPrinter &printer, QWidget *parent, int delayMs)
 {
-    QProgressDialog dialog(QStringLiteral("正在排版打印页…"), QStringLiteral("取消"), 0, 1, parent);
+    QProgressDialog dialog(QStringLiteral("正在打印…"), QStringLiteral("取消"), 0, 1, parent);
     dialog.setWindowTitle(QStringLiteral("打印"));
     dialog.setWindowModality(Qt::WindowModal);
     dialog.setMinimumDuration(delayMs);
@@ -270,7 +270,7 @@ int printGridWithProgress(const Grid &grid, QPrinter &printer, QWidget *parent, 
         if (dialog.maximum() != pageCount)
             dialog.setMaximum(pageCount);
         dialog.setLabelText(
-            QStringLiteral("正在排版打印页：第 %1 页，共 %2 页").arg(page + 1).arg(pageCount));
+            QStringLiteral("正在打印：第 %1 页，共 %2 页").arg(page + 1).arg(pageCount));
         dialog.setValue(page);
         return !dialog.wasCanceled();
     });

@@ -17,8 +17,10 @@ constexpr double kMinZoom = 0.01;
 constexpr double kMaxZoom = 10;
 // The overview's pages are at least this wide.
 constexpr int kOverviewPageWidth = 120;
-// Pictures of pages kept for scrolling; larger pages are painted straight into the view.
+// Pictures of pages kept for scrolling, those in sight and a few more; larger pages are
+// painted straight into the view.
 constexpr qint64 kKeptBytes = 48 * 1024 * 1024;
+constexpr std::size_t kKeptOutOfSight = 8;
 
 qint64 bytesOf(const QImage &image)
 {
@@ -148,11 +150,10 @@ void PreviewView::layOut()
     if (sheet.page != m_sheet.page)
         m_kept.clear();
     m_sheet = sheet;
+    m_placing = true;
     updateScrollBars();
-
     const qint64 top = m_sheet.rowTop(m_sheet.rowOf(m_current)) - m_sheet.gap;
     const qint64 pitch = m_sheet.page.height() + m_sheet.gap;
-    m_placing = true;
     verticalScrollBar()->setValue(int(
         std::clamp<qint64>(top + qint64(std::lround(std::clamp(within, 0.0, 1.0) * double(pitch))),
                            0, verticalScrollBar()->maximum())));
@@ -210,6 +211,8 @@ void PreviewView::paintEvent(QPaintEvent *event)
     const qint64 y = verticalScrollBar()->value();
     const QRect area = event->rect();
     const auto [first, last] = m_sheet.pagesBetween(y + area.top(), y + area.bottom());
+    const auto [firstInSight, lastInSight] = m_sheet.pagesBetween(y, y + viewport()->height() - 1);
+    m_inSight = std::size_t(std::max(0, lastInSight - firstInSight + 1));
     for (int i = first; i <= last; ++i) {
         const QRect page = m_sheet.pageRect(i);
         const QRect shown(int(page.left() - x), int(page.top() - y), page.width(), page.height());
@@ -264,7 +267,8 @@ const QImage *PreviewView::picture(int index, const QRect &rect)
     for (const Kept &k : m_kept)
         bytes += bytesOf(k.picture);
     std::size_t drop = 0;
-    while (drop < m_kept.size() && bytes > kKeptBytes) {
+    while (drop < m_kept.size() &&
+           (bytes > kKeptBytes || m_kept.size() - drop >= m_inSight + kKeptOutOfSight)) {
         bytes -= bytesOf(m_kept[drop].picture);
         ++drop;
     }

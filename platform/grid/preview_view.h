@@ -88,6 +88,7 @@ private:
     bool m_placing = false;
     // Least recently shown first.
     std::vector<Kept> m_kept;
+    std::size_t m_inSight = 0;
 };
 
 } // namespace mireva

@@ -31,14 +31,14 @@ QString qtText(const char *text)
     return QCoreApplication::translate("QPrintPreviewDialog", text);
 }
 
-// Qt's preview icons, in Qt's print support resources.
+// The icon theme's, else Qt's preview icons in Qt's print support resources.
 QIcon qtIcon(const char *name)
 {
     const QString prefix = QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/");
     QIcon icon;
     icon.addFile(prefix + QLatin1String(name) + QStringLiteral("-24.png"), QSize(24, 24));
     icon.addFile(prefix + QLatin1String(name) + QStringLiteral("-32.png"), QSize(32, 32));
-    return icon;
+    return QIcon::fromTheme(QLatin1String(name), icon);
 }
 
 QAction *groupAction(QActionGroup *group, const char *text, const char *icon, const char *name,
@@ -52,6 +52,23 @@ QAction *groupAction(QActionGroup *group, const char *text, const char *icon, co
 }
 
 constexpr double kZoomChoices[] = {12.5, 25, 50, 100, 125, 150, 200, 400, 800};
+
+// A zoom in percent, with or without its "%".
+class ZoomValidator : public QDoubleValidator {
+public:
+    explicit ZoomValidator(QObject *parent) : QDoubleValidator(1, 1000, 1, parent)
+    {
+        setNotation(QDoubleValidator::StandardNotation);
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        const bool percent = input.endsWith(u'%');
+        QString number = percent ? input.chopped(1) : input;
+        int numberPos = std::min(pos, int(number.size()));
+        return QDoubleValidator::validate(number, numberPos);
+    }
+};
 
 } // namespace
 
@@ -109,8 +126,8 @@ void PrintPreview::makeActions()
             [this] { m_view->setCurrentPage(m_view->pageCount()); });
 
     a.fitGroup = new QActionGroup(this);
-    a.fitWidth = groupAction(a.fitGroup, "Fit width", "fit-width", "fitWidthAction", true);
-    a.fitPage = groupAction(a.fitGroup, "Fit page", "fit-page", "fitPageAction", true);
+    a.fitWidth = groupAction(a.fitGroup, "Fit width", "zoom-fit-width", "fitWidthAction", true);
+    a.fitPage = groupAction(a.fitGroup, "Fit page", "zoom-fit-page", "fitPageAction", true);
     a.fitGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     connect(a.fitWidth, &QAction::triggered, this,
             [this] { m_view->setFit(PreviewView::Fit::Width); });
@@ -140,10 +157,10 @@ void PrintPreview::makeActions()
 
     a.modeGroup = new QActionGroup(this);
     a.single =
-        groupAction(a.modeGroup, "Show single page", "view-page-one", "singleModeAction", true);
-    a.facing =
-        groupAction(a.modeGroup, "Show facing pages", "view-page-sided", "facingModeAction", true);
-    a.overview = groupAction(a.modeGroup, "Show overview of all pages", "view-page-multi",
+        groupAction(a.modeGroup, "Show single page", "view-pages-single", "singleModeAction", true);
+    a.facing = groupAction(a.modeGroup, "Show facing pages", "view-pages-facing",
+                           "facingModeAction", true);
+    a.overview = groupAction(a.modeGroup, "Show overview of all pages", "view-pages-overview",
                              "overviewModeAction", true);
     const auto mode = [this](PreviewView::Mode mode) {
         const bool pages = mode != PreviewView::Mode::Overview;
@@ -162,7 +179,7 @@ void PrintPreview::makeActions()
 
     auto *printerGroup = new QActionGroup(this);
     printerGroup->setExclusive(false);
-    a.print = groupAction(printerGroup, "Print", "print", "printAction");
+    a.print = groupAction(printerGroup, "Print", "printer", "printAction");
     a.pageSetup = groupAction(printerGroup, "Page setup", "page-setup", "pageSetupAction");
     connect(a.print, &QAction::triggered, this, &PrintPreview::choosePrinterAndPrint);
     connect(a.pageSetup, &QAction::triggered, this, &PrintPreview::setUpPage);
@@ -188,8 +205,8 @@ void PrintPreview::makeToolBar()
     m_zoom->setInsertPolicy(QComboBox::NoInsert);
     for (double percent : kZoomChoices)
         m_zoom->addItem(qtText("%1%").arg(percent));
-    m_zoom->lineEdit()->setValidator(new QDoubleValidator(1, 1000, 1, m_zoom));
-    connect(m_zoom->lineEdit(), &QLineEdit::editingFinished, this, &PrintPreview::zoomTyped);
+    m_zoom->lineEdit()->setValidator(new ZoomValidator(m_zoom));
+    connect(m_zoom->lineEdit(), &QLineEdit::returnPressed, this, &PrintPreview::zoomTyped);
     connect(m_zoom, &QComboBox::textActivated, this, &PrintPreview::zoomTyped);
     bar->addWidget(m_zoom);
     bar->addAction(a.zoomOut);
@@ -211,7 +228,7 @@ void PrintPreview::makeToolBar()
     m_pageTotal = new QLabel(pageBox);
     pageLayout->addWidget(m_pageNumber);
     pageLayout->addWidget(m_pageTotal);
-    connect(m_pageNumber, &QLineEdit::editingFinished, this, [this] {
+    connect(m_pageNumber, &QLineEdit::returnPressed, this, [this] {
         bool ok = false;
         const int page = m_pageNumber->text().toInt(&ok);
         if (ok)

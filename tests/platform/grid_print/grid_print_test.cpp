@@ -256,7 +256,7 @@ TEST(GridPrint, LongPrintShowsItsProgressAndStopsWhenCancelled)
     const int painted = printGridWithProgress(grid, printer, nullptr, 0);
     watch.stop();
     EXPECT_EQ(maximum, all);
-    EXPECT_TRUE(label.startsWith(QStringLiteral("正在排版打印页：第 "))) << label.toStdString();
+    EXPECT_TRUE(label.startsWith(QStringLiteral("正在打印：第 "))) << label.toStdString();
     EXPECT_TRUE(label.endsWith(QStringLiteral(" 页，共 %1 页").arg(all))) << label.toStdString();
     EXPECT_GE(painted, 1);
     EXPECT_LT(painted, all) << "cancelled before the last page";
@@ -268,4 +268,37 @@ TEST(GridPrint, LongPrintShowsItsProgressAndStopsWhenCancelled)
     EXPECT_EQ(printGridWithProgress(grid, printer, nullptr, 60000), all);
     watch.stop();
     EXPECT_TRUE(label.isEmpty());
+}
+
+TEST(GridPrint, EachPagePaintedAloneIsThatPageOfTheWholePrint)
+{
+    // Two bands of columns, a block merged over a page break, page numbers in the footer.
+    Grid grid;
+    fillList(grid, 200);
+    grid.ColumnSetWidth(2, 400);
+    grid.ColumnSetWidth(6, 300);
+    grid.CellSetValue(30, 6, QStringLiteral("跨页合并"));
+    grid.GridMergeCells(30, 6, 60, 6);
+    grid.printSetup().pageTexts[griddoc::kFooterRight].text = "&P/&N";
+    grid.PRTSetPrintVirtualLine(true);
+    const std::vector<RecordedPage> whole = record(grid);
+    ASSERT_GE(whole.size(), 8u);
+
+    QPrinter printer(QPrinter::HighResolution);
+    applyPrintSetup(grid, printer);
+    const QRectF pageRect = printer.pageLayout().paintRectPixels(96);
+    const GridPages pages(grid, pageRect.size(), 96);
+    ASSERT_EQ(pages.count(), int(whole.size()));
+    for (int i : {int(whole.size()) - 1, 0, 3, int(whole.size()) / 2 + 1}) {
+        SCOPED_TRACE(i);
+        RecordingDevice device;
+        QPainter painter(&device);
+        pages.paint(painter, pageRect.topLeft(), i);
+        painter.end();
+        ASSERT_EQ(device.pages().size(), 1u);
+        EXPECT_EQ(device.pages()[0].texts, whole[std::size_t(i)].texts);
+        EXPECT_EQ(device.pages()[0].outlines, whole[std::size_t(i)].outlines);
+        EXPECT_TRUE(
+            device.pages()[0].texts.contains(QStringLiteral("%1/%2").arg(i + 1).arg(whole.size())));
+    }
 }
