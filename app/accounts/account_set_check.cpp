@@ -34,15 +34,42 @@ QString reasonText(db::FileProblem problem)
     return {};
 }
 
-// The tables and columns of the template database, read once.
-const QStringList &templateColumns()
+struct TemplateSchema {
+    QStringList columns; // "table.column", sorted
+    QStringList entries; // "type name", sorted
+};
+
+// The tables, columns and schema entries of the template database, read once.
+const TemplateSchema &templateSchema()
 {
-    static const QStringList columns = [] {
+    static const TemplateSchema schema = [] {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("template.mdb"));
-        return writeAccountSetFromTemplate(path) ? db::tableColumns(path) : QStringList();
+        if (!writeAccountSetFromTemplate(path))
+            return TemplateSchema();
+        return TemplateSchema{db::tableColumns(path), db::schemaEntries(path)};
     }();
-    return columns;
+    return schema;
+}
+
+bool hasTemplateColumns(const QString &path)
+{
+    const QStringList &wanted = templateSchema().columns;
+    const QStringList present = db::tableColumns(path);
+    return !wanted.isEmpty() &&
+           std::includes(present.begin(), present.end(), wanted.begin(), wanted.end());
+}
+
+// Triggers and views run or read on their own; one the template does not have is foreign.
+bool hasForeignCode(const QString &path)
+{
+    const QStringList &known = templateSchema().entries;
+    const QStringList present = db::schemaEntries(path);
+    return std::any_of(present.begin(), present.end(), [&](const QString &entry) {
+        return (entry.startsWith(QStringLiteral("trigger ")) ||
+                entry.startsWith(QStringLiteral("view "))) &&
+               !known.contains(entry);
+    });
 }
 
 QString problemMessage(const QString &path, const QString &reason)
@@ -55,17 +82,25 @@ QString problemMessage(const QString &path, const QString &reason)
 
 QString accountSetProblemText(const QString &path)
 {
-    const QString reason = reasonText(db::checkDatabaseFile(path));
+    db::FileProblem problem = db::prepareDatabaseFile(path);
+    if (problem == db::FileProblem::None && !hasTemplateColumns(path))
+        problem = db::FileProblem::NotADatabase;
+    const QString reason = reasonText(problem);
     return reason.isEmpty() ? QString() : problemMessage(path, reason);
 }
 
 bool openAccountSet(db::Connection &connection, const QString &path, QWidget *parent)
 {
-    const QString problem = accountSetProblemText(path);
-    if (problem.isEmpty() && connection.open(path)) {
-        markAccountSetInUse(path);
-        return true;
+    // Taken first: from here on no other copy of the program can delete it.
+    if (markAccountSetInUse(path) == AccountSetMark::BeingDeleted) {
+        connection.close();
+        dialogs().message(parent,
+                          problemMessage(path, QStringLiteral("另一个程序正在删除该套账。")));
+        return false;
     }
+    const QString problem = accountSetProblemText(path);
+    if (problem.isEmpty() && connection.open(path))
+        return true;
     // A file that passed the check yet does not open (it changed in between) is unreadable.
     connection.close();
     dialogs().message(parent, problem.isEmpty()
@@ -76,12 +111,8 @@ bool openAccountSet(db::Connection &connection, const QString &path, QWidget *pa
 
 bool isValidAccountSet(const QString &path)
 {
-    if (db::checkDatabaseFile(path, db::CheckDepth::Complete) != db::FileProblem::None)
-        return false;
-    const QStringList &wanted = templateColumns();
-    const QStringList present = db::tableColumns(path);
-    return !wanted.isEmpty() &&
-           std::includes(present.begin(), present.end(), wanted.begin(), wanted.end());
+    return db::checkDatabaseFile(path, db::CheckDepth::Complete) == db::FileProblem::None &&
+           hasTemplateColumns(path) && !hasForeignCode(path);
 }
 
 } // namespace mireva

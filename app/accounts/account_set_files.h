@@ -1,5 +1,11 @@
 #pragma once
 
+// The files of an account set. An account set is one SQLite database: its `.mdb` file and what
+// SQLite keeps beside it (`-journal`, `-wal`, `-shm`). Everything that writes, copies or removes
+// an account set goes through here, so that no file of it is left behind or taken alone.
+
+#include "db/online_backup.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -20,7 +26,19 @@ QString accountSetPath(const QString &fileName);
 QByteArray templateDatabaseBytes();
 
 // Writes the template bytes to `filePath` through a temporary file renamed into place, replacing
-// a file of that name. False when the file cannot be written; nothing is left behind then.
+// a file of that name; side files left there by an earlier account set of that name are removed
+// first, so none of them is replayed onto the new one. False when the file cannot be written;
+// nothing is left behind then.
 bool writeAccountSetFromTemplate(const QString &filePath);
+
+// Removes the account set at `path` with its side files. True when none of them is left.
+bool removeAccountSetFiles(const QString &path);
+
+// Keeps a copy of the account set at `path` under the name `target` (replaced when it exists):
+// its committed content, read after a hot journal was rolled back, when it reads as a database;
+// otherwise its files as they are, byte for byte, the side files under `target` + "-journal" and
+// so on, so that nothing of a set that does not read is lost. A copy that fails leaves no file.
+db::CopyResult keepAccountSetCopy(const QString &path, const QString &target,
+                                  const db::BackupProgress &progress = {});
 
 } // namespace mireva

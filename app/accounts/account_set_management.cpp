@@ -3,7 +3,6 @@
 #include "accounts/account_set_files.h"
 #include "accounts/account_set_use.h"
 #include "accounts/backup_names.h"
-#include "core/file_write.h"
 #include "core/program_folder.h"
 #include "startup/login_counters.h"
 #include "ui/dialogs.h"
@@ -51,8 +50,9 @@ bool isForbiddenAccountSetName(const QString &loweredName)
         kUserDatabaseFileName.toString(),
         kUserDatabaseFileName.left(kUserDatabaseFileName.size() - 4).toString(),
     };
+    // A name from "." on makes a hidden file, which the listing does not show.
     return reserved.contains(loweredName) || onlyBlanksAndDots(loweredName) ||
-           holdsControlOrSeparator(loweredName);
+           loweredName.startsWith(u'.') || holdsControlOrSeparator(loweredName);
 }
 
 QString deletedCopyPath(const QString &backupFolder, const QString &fileName)
@@ -115,13 +115,20 @@ void DeleteAccountSet(QWidget *parent, QComboBox &list)
     }
     const QString backupFolder = backupFolderPath();
     QDir().mkpath(backupFolder);
-    // The account set goes only once its copy is complete and read back.
-    if (!copyFileVerified(path, deletedCopyPath(backupFolder, fileName))) {
+    // The account set goes only once its copy is complete: its committed rows, a hot journal
+    // rolled back first, or its files as they are when it does not read.
+    const db::CopyResult kept = keepAccountSetCopy(path, deletedCopyPath(backupFolder, fileName));
+    if (kept == db::CopyResult::Busy) {
+        dialogs().message(parent, QStringLiteral("另一个程序正在写入套账“") + fileName +
+                                      QStringLiteral("”，套账未删除！"));
+        return;
+    }
+    if (kept != db::CopyResult::Copied) {
         dialogs().message(parent, QStringLiteral("无法在备份目录中保存套账“") + fileName +
                                       QStringLiteral("”的副本，套账未删除！"));
         return;
     }
-    if (!QFile::remove(path))
+    if (!removeAccountSetFiles(path))
         dialogs().message(parent, QStringLiteral("删除套账失败：无法删除文件“") +
                                       QDir::toNativeSeparators(path) + QStringLiteral("”！"));
     if (alive)

@@ -8,8 +8,9 @@ class QWidget;
 namespace mireva {
 
 // Whether a new account set may take the (already lower-cased) name: the names of the user
-// database and the demo account set, a single blank, names of blanks and dots only, and names
-// that hold a control character or a folder separator are refused.
+// database and the demo account set, a single blank, names of blanks and dots only, names that
+// begin with a dot (hidden files) and names that hold a control character or a folder separator
+// are refused.
 bool isForbiddenAccountSetName(const QString &loweredName);
 
 // Where the copy of a deleted account set goes in `backupFolder`: file name + ".del.bak", or,
@@ -23,8 +24,9 @@ void refillAccountSetList(QComboBox &list);
 // account set, then lists the account sets again.
 void NewAccountSet(QWidget *parent, QComboBox &list);
 
-// The login window's 删 button: asks twice, keeps a verified copy of the selected account set in
-// the folder "backup" and only then deletes it, then lists the account sets again.
+// The login window's 删 button: asks twice, keeps a copy of the selected account set in the
+// folder "backup" (see keepAccountSetCopy) and only then deletes it with its side files, then
+// lists the account sets again. An account set another copy of the program has open stays.
 void DeleteAccountSet(QWidget *parent, QComboBox &list);
 
 } // namespace mireva

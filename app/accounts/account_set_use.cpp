@@ -23,20 +23,25 @@ int openForLock(const QString &path)
 
 } // namespace
 
-void markAccountSetInUse(const QString &path)
+AccountSetMark markAccountSetInUse(const QString &path)
 {
     static QHash<QString, int> marks; // kept open for the rest of the run
     const QString key = QFileInfo(path).canonicalFilePath();
-    if (key.isEmpty() || marks.contains(key))
-        return;
+    if (key.isEmpty())
+        return AccountSetMark::NoFile;
+    if (marks.contains(key))
+        return AccountSetMark::Marked;
     const int fd = openForLock(key);
     if (fd < 0)
-        return;
+        return AccountSetMark::NoFile;
     if (::flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
         ::close(fd);
-        return;
+        // A file system without such locks has no mark to take.
+        return held ? AccountSetMark::BeingDeleted : AccountSetMark::Marked;
     }
     marks.insert(key, fd);
+    return AccountSetMark::Marked;
 }
 
 SoleAccountSetUse::SoleAccountSetUse(const QString &path) : m_fd(openForLock(path))

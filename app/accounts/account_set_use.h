@@ -4,9 +4,15 @@
 
 namespace mireva {
 
+enum class AccountSetMark {
+    Marked,
+    BeingDeleted, // another copy of the program is deleting it
+    NoFile,       // no such file (or none that can be opened)
+};
+
 // Marks the account set at `path` as in use by this program until the program ends, so that
 // another copy of the program does not delete it under the open connection.
-void markAccountSetInUse(const QString &path);
+AccountSetMark markAccountSetInUse(const QString &path);
 
 // Sole use of an account set for as long as the object lives: held unless another program has
 // the account set marked in use.

@@ -3,9 +3,9 @@
 #include "ui_backup_window.h"
 
 #include "accounts/account_set_check.h"
+#include "accounts/account_set_files.h"
 #include "accounts/backup_names.h"
 #include "accounts/staged_copy.h"
-#include "core/file_write.h"
 #include "db/database_check.h"
 #include "db/online_backup.h"
 #include "main/main_window.h"
@@ -68,15 +68,18 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// Writes the restored database into the account-set file in one transaction, so that another
-// program with the file open reads the restored data and keeps writing into the same file. A file
-// that is no database any more is replaced whole.
-bool putInPlace(const QString &restored, const QString &current, const db::BackupProgress &progress)
+const QString kWriterBusy = QStringLiteral("另一个程序正在写入该套账，请稍后再试。");
+
+// Puts the verified copy `restored` in place of the account set at `current`. A set that reads
+// (after a hot journal was rolled back) gets the copy written into it in one transaction, so
+// another program with it open reads the restored data and keeps writing into the same file; one
+// that does not read is replaced whole, its side files with it.
+db::CopyResult putInPlace(StagedCopy &restored, const QString &current,
+                          const db::BackupProgress &progress)
 {
-    if (db::checkDatabaseFile(current) == db::FileProblem::None)
-        return db::copyDatabase(restored, current, progress);
-    StagedCopy copy(current);
-    return copy.copyFrom(restored, progress) && copy.commit();
+    if (db::prepareDatabaseFile(current) == db::FileProblem::None)
+        return db::copyDatabase(restored.path(), current, progress);
+    return restored.commit() ? db::CopyResult::Copied : db::CopyResult::TargetUnwritable;
 }
 
 } // namespace
@@ -125,15 +128,24 @@ void BackupWindow::ChooseBackupFolder()
 void BackupWindow::BackupDatabase()
 {
     const QString target = QDir::fromNativeSeparators(m_ui->编辑框1->text());
-    bool done = false;
+    db::CopyResult result = db::CopyResult::TargetUnwritable;
     {
         CopyProgress progress(this, QStringLiteral("正在备份数据库……"));
         StagedCopy copy(target);
-        done = copy.copyFrom(loginState().accountSetPath, progress.callback()) && copy.commit();
+        result = copy.copyFrom(loginState().accountSetPath, progress.callback());
+        if (result == db::CopyResult::Copied && !copy.commit())
+            result = db::CopyResult::TargetUnwritable;
     }
-    if (done) {
+    switch (result) {
+    case db::CopyResult::Copied:
         dialogs().message(this, QStringLiteral("备份成功！"));
         return;
+    case db::CopyResult::Busy:
+        dialogs().message(this, QStringLiteral("备份失败：") + kWriterBusy +
+                                    QStringLiteral("没有写入任何文件。"));
+        return;
+    default:
+        break;
     }
     // The account set itself may be what failed: then it is named, not the target.
     const QString problem = accountSetProblemText(loginState().accountSetPath);
@@ -158,17 +170,39 @@ QString BackupWindow::automaticBackupPath() const
                          QStringLiteral(".bak"));
 }
 
-bool BackupWindow::keepAccountSet(const QString &path, const db::BackupProgress &progress) const
+db::CopyResult BackupWindow::keepAccountSet(const QString &path,
+                                            const db::BackupProgress &progress) const
 {
     if (!QFileInfo::exists(path))
-        return true;
+        return db::CopyResult::Copied;
     QDir().mkpath(backupFolderPath());
-    const QString target = automaticBackupPath();
-    StagedCopy copy(target);
-    if (copy.copyFrom(path, progress) && copy.commit())
-        return true;
-    // A file that does not read as a database (the damage a restore mends) is kept as it is.
-    return copyFileVerified(path, target);
+    return keepAccountSetCopy(path, automaticBackupPath(), progress);
+}
+
+QString BackupWindow::restoreFrom(const QString &chosen, const QString &current)
+{
+    const QString failed = QStringLiteral("数据恢复失败！");
+    CopyProgress progress(this, QStringLiteral("正在恢复数据库……"));
+    // The backup is copied beside the account set and checked there: what is checked is what
+    // goes in place.
+    StagedCopy restored(current);
+    db::CopyResult result = restored.copyFrom(chosen, progress.callback());
+    if (result == db::CopyResult::Busy)
+        return QStringLiteral("数据恢复失败：") + kWriterBusy + QStringLiteral("数据未恢复。");
+    if (result != db::CopyResult::Copied || !isValidAccountSet(restored.path()))
+        return failed;
+    result = keepAccountSet(current, progress.callback());
+    if (result == db::CopyResult::Busy)
+        return QStringLiteral("无法备份现套账：") + kWriterBusy + QStringLiteral("数据未恢复。");
+    if (result != db::CopyResult::Copied)
+        return QStringLiteral("无法备份现套账，数据未恢复！");
+    db::Connection &connection = m_main.connection();
+    connection.close();
+    result = putInPlace(restored, current, progress.callback());
+    connection.open(current);
+    if (result == db::CopyResult::Busy)
+        return QStringLiteral("数据恢复失败：") + kWriterBusy + QStringLiteral("数据未恢复。");
+    return result == db::CopyResult::Copied ? QString() : failed;
 }
 
 void BackupWindow::RestoreDatabase()
@@ -189,22 +223,7 @@ void BackupWindow::RestoreDatabase()
         !self)
         return;
 
-    QString failure;
-    {
-        CopyProgress progress(this, QStringLiteral("正在恢复数据库……"));
-        if (!isValidAccountSet(chosen)) {
-            failure = QStringLiteral("数据恢复失败！");
-        } else if (!keepAccountSet(current, progress.callback())) {
-            failure = QStringLiteral("无法备份现套账，数据未恢复！");
-        } else {
-            db::Connection &connection = m_main.connection();
-            connection.close();
-            const bool replaced = putInPlace(chosen, current, progress.callback());
-            connection.open(current);
-            if (!replaced)
-                failure = QStringLiteral("数据恢复失败！");
-        }
-    }
+    const QString failure = restoreFrom(chosen, current);
     if (!failure.isEmpty()) {
         dialogs().message(this, failure);
         return;

@@ -38,10 +38,12 @@ public:
 
 private:
     QString automaticBackupPath() const;
-    // Keeps the account set at `path` in the backup folder before a restore replaces it: a
-    // consistent copy, or its bytes as they are when it does not read as a database. True when
-    // kept, or when there is no such file.
-    bool keepAccountSet(const QString &path, const db::BackupProgress &progress) const;
+    // Keeps the account set at `path` in the backup folder before a restore replaces it (see
+    // keepAccountSetCopy). Copied when kept, or when there is no such file.
+    db::CopyResult keepAccountSet(const QString &path, const db::BackupProgress &progress) const;
+    // Restores the account set at `current` from the backup `chosen`; the message of what
+    // failed, "" when it was restored.
+    QString restoreFrom(const QString &chosen, const QString &current);
 
     std::unique_ptr<Ui::BackupWindow> m_ui;
     MainWindow &m_main;

@@ -2,6 +2,7 @@
 
 #include "connection_state.h"
 #include "first_step.h"
+#include "journal_mode.h"
 #include "memory_bounds.h"
 #include "record_set_data.h"
 #include "row_stream_data.h"
@@ -161,6 +162,9 @@ bool Connection::open(const QString &path, OpenMode mode)
         s.close();
         return false;
     }
+    // The program writes in one journal mode; a file restored or made elsewhere in WAL mode is
+    // brought back to it.
+    pinRollbackJournal(s.db, kBusyTimeoutMs);
     return true;
 }
 

@@ -1,7 +1,13 @@
 #include "online_backup.h"
 
+#include "database_files.h"
+#include "journal_mode.h"
+
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -10,19 +16,21 @@ namespace mireva::db {
 namespace {
 
 constexpr int kPagesPerStep = 256;
-constexpr int kBusyRetries = 100;
-constexpr int kBusyWaitMs = 50;
+// How long a lock of another program is waited for, at the start and at each step.
+constexpr int kBusyWaitMs = 5000;
+constexpr int kBusyRetryMs = 50;
+constexpr int kTargetTimeoutMs = 5000;
 
 struct Handle {
     sqlite3 *db = nullptr;
     ~Handle() { sqlite3_close_v2(db); }
 };
 
-bool fail(QString *error, const QString &text)
+CopyResult fail(QString *error, CopyResult result, const QString &path, const QString &reason)
 {
     if (error)
-        *error = text;
-    return false;
+        *error = path + QStringLiteral(": ") + reason;
+    return result;
 }
 
 QString messageOf(sqlite3 *db, int rc)
@@ -30,49 +38,103 @@ QString messageOf(sqlite3 *db, int rc)
     return QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
 }
 
+bool isBusy(int rc)
+{
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+// Whether the file's header gives WAL mode (file format versions 2).
+bool headerSaysWal(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header[18] == 2 && header[19] == 2;
+}
+
+int openSource(Handle &source, const QString &path, bool immutable)
+{
+    sqlite3_close_v2(source.db);
+    source.db = nullptr;
+    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+    QByteArray name = QFile::encodeName(path);
+    if (immutable) {
+        flags |= SQLITE_OPEN_URI;
+        name = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
+    }
+    int rc = sqlite3_open_v2(name.constData(), &source.db, flags, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    sqlite3_busy_timeout(source.db, kBusyWaitMs);
+    // One read transaction for the whole copy.
+    rc = sqlite3_exec(source.db, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr,
+                      nullptr);
+    return rc;
+}
+
 } // namespace
 
-bool copyDatabase(const QString &sourcePath, const QString &targetPath,
-                  const BackupProgress &progress, QString *error)
+CopyResult copyDatabase(const QString &sourcePath, const QString &targetPath,
+                        const BackupProgress &progress, QString *error)
 {
     Handle source;
-    int rc = sqlite3_open_v2(QFile::encodeName(sourcePath).constData(), &source.db,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = openSource(source, sourcePath, false);
+    // A WAL-mode file without its log reads as it is; on a read-only medium only so.
+    if ((rc & 0xff) == SQLITE_CANTOPEN && QFileInfo(sourcePath).isFile() &&
+        !hasSideFiles(sourcePath) && headerSaysWal(sourcePath))
+        rc = openSource(source, sourcePath, true);
     if (rc != SQLITE_OK)
-        return fail(error, sourcePath + QStringLiteral(": ") + messageOf(source.db, rc));
+        return fail(error, isBusy(rc) ? CopyResult::Busy : CopyResult::SourceUnreadable, sourcePath,
+                    messageOf(source.db, rc));
     Handle target;
     rc = sqlite3_open_v2(QFile::encodeName(targetPath).constData(), &target.db,
                          SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)
-        return fail(error, targetPath + QStringLiteral(": ") + messageOf(target.db, rc));
+        return fail(error, CopyResult::TargetUnwritable, targetPath, messageOf(target.db, rc));
+    sqlite3_busy_timeout(target.db, kTargetTimeoutMs);
 
     sqlite3_backup *backup = sqlite3_backup_init(target.db, "main", source.db, "main");
     if (!backup)
-        return fail(error, targetPath + QStringLiteral(": ") + messageOf(target.db, 0));
-    int busy = 0;
+        return fail(error, CopyResult::TargetUnwritable, targetPath, messageOf(target.db, 0));
+    QElapsedTimer busySince;
     bool cancelled = false;
     do {
         rc = sqlite3_backup_step(backup, kPagesPerStep);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-            if (++busy > kBusyRetries)
+        if (isBusy(rc)) {
+            if (!busySince.isValid())
+                busySince.start();
+            else if (busySince.hasExpired(kBusyWaitMs))
                 break;
-            QThread::msleep(kBusyWaitMs);
+            QThread::msleep(kBusyRetryMs);
             continue;
         }
+        busySince.invalidate();
         const qint64 total = sqlite3_backup_pagecount(backup);
         if (progress && !progress(total - sqlite3_backup_remaining(backup), total))
             cancelled = true;
-    } while (!cancelled && (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED));
+    } while (!cancelled && (rc == SQLITE_OK || isBusy(rc)));
     const int finished = sqlite3_backup_finish(backup);
+    sqlite3_exec(source.db, "COMMIT", nullptr, nullptr, nullptr);
     if (cancelled)
-        return fail(error, QStringLiteral("cancelled"));
-    if (rc != SQLITE_DONE)
+        return fail(error, CopyResult::Cancelled, targetPath, QStringLiteral("cancelled"));
+    if (isBusy(rc))
+        return fail(error, CopyResult::Busy, targetPath, QString::fromUtf8(sqlite3_errstr(rc)));
+    if (rc != SQLITE_DONE) {
+        // A page of the source that does not read fails the step as it fails the source.
+        const bool sourceFault = (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB;
         return fail(error,
-                    targetPath + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errstr(rc)));
+                    sourceFault ? CopyResult::SourceUnreadable : CopyResult::TargetUnwritable,
+                    targetPath, QString::fromUtf8(sqlite3_errstr(rc)));
+    }
     // A failure of the target's last write (a full disk) shows only here.
     if (finished != SQLITE_OK)
-        return fail(error, targetPath + QStringLiteral(": ") + messageOf(target.db, finished));
-    return true;
+        return fail(error, CopyResult::TargetUnwritable, targetPath,
+                    messageOf(target.db, finished));
+    // The copy has the source's mode in its header.
+    if (!pinRollbackJournal(target.db, kTargetTimeoutMs))
+        return fail(error, CopyResult::TargetUnwritable, targetPath, messageOf(target.db, 0));
+    return CopyResult::Copied;
 }
 
 } // namespace mireva::db

@@ -3,7 +3,9 @@
 // For the app's tests (header only: the support library does not link the app).
 
 #include "accounts/account_set_files.h"
+#include "db/connection.h"
 #include "startup/program_state.h"
+#include "users/password_cipher.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -31,6 +33,19 @@ logInOnNewAccountSet(const QString &accountSetPath,
     if (operationDate.isValid())
         login.operationDate = operationDate;
     return true;
+}
+
+// Writes a user database at `path` with the one user "超级管理员" of the group "管理员", whose
+// password is the default initial password "846" under the default cipher key. False when it
+// cannot be written.
+[[nodiscard]] inline bool writeAdministratorUserDatabase(const QString &path)
+{
+    db::Connection users(path, db::OpenMode::CreateIfMissing);
+    return users.executeScript(QStringLiteral(
+               "CREATE TABLE 用户 (用户名 TEXT, 密码 TEXT, 用户组 TEXT, 登录时间 DATETIME);")) &&
+           users.execute(
+               QStringLiteral("INSERT INTO 用户 VALUES ('超级管理员', ?, '管理员', NULL)"),
+               {EncryptText(QStringLiteral("846"), QStringLiteral("vomter587$%&"))});
 }
 
 } // namespace mireva::test

@@ -75,6 +75,8 @@ TEST_F(AccountSets, ForbiddenNamesAreRefusedAndNothingIsWritten)
         "..",
         " . ",
         "\u3000",
+        ".hidden",
+        ". x",
         "a/b",
         "..\\x",
         "/etc/x",
@@ -142,13 +144,14 @@ TEST_F(AccountSets, DeleteKeepsAVerifiedCopyThenRemovesTheAccountSet)
 {
     db::Connection(folder.filePath("店.mdb"))
         .execute("INSERT INTO 库存 (编码, 名称) VALUES ('A1', '可乐')");
-    const QByteArray first = folder.readFile("店.mdb");
+    const QStringList first = test::dumpAccountSet(folder.filePath("店.mdb"));
+    ASSERT_EQ(first.size(), 1);
     clickDelete("店.mdb");
     EXPECT_EQ(dialogs.texts(),
               QStringList({"您要删除套账“店.mdb”？",
                            "该套账的所有数据将被清除且不能撤消，是否确认继续操作？"}));
     EXPECT_FALSE(QFile::exists(folder.filePath("店.mdb")));
-    EXPECT_EQ(folder.readFile("backup/店.mdb.del.bak"), first);
+    EXPECT_EQ(test::dumpAccountSet(folder.filePath("backup/店.mdb.del.bak")), first);
     EXPECT_EQ(items(), QStringList{"Old.mdb"});
     EXPECT_EQ(list().currentIndex(), -1);
 
@@ -156,9 +159,15 @@ TEST_F(AccountSets, DeleteKeepsAVerifiedCopyThenRemovesTheAccountSet)
     ASSERT_TRUE(writeAccountSetFromTemplate(folder.filePath("店.mdb")));
     window->onCreated();
     clickDelete("店.mdb");
-    EXPECT_EQ(folder.readFile("backup/店.mdb.del.bak"), first);
-    EXPECT_EQ(folder.readFile("backup/店.mdb(2).del.bak"), templateDatabaseBytes());
+    EXPECT_EQ(test::dumpAccountSet(folder.filePath("backup/店.mdb.del.bak")), first);
+    EXPECT_TRUE(isValidAccountSet(folder.filePath("backup/店.mdb(2).del.bak")));
+    EXPECT_EQ(test::dumpAccountSet(folder.filePath("backup/店.mdb(2).del.bak")), QStringList());
     EXPECT_FALSE(QFile::exists(folder.filePath("店.mdb")));
+
+    // A file that does not read as a database is kept byte for byte.
+    clickDelete("Old.mdb");
+    EXPECT_EQ(folder.readFile("backup/Old.mdb.del.bak"), QByteArray("keep me"));
+    EXPECT_EQ(items(), QStringList());
 }
 
 TEST_F(AccountSets, DeleteAnsweredNoOrWithNothingSelectedChangesNothing)

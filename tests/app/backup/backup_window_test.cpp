@@ -9,7 +9,10 @@
 #include "ui_backup_window.h"
 #include "ui_main_window.h"
 
+#include "db/database_check.h"
+
 #include <QDir>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <gtest/gtest.h>
 
@@ -193,6 +196,18 @@ TEST_F(BackupWindowTest, RestoreOfAFileThatIsNoAccountSetChangesNothing)
     for (int i = 2 * 4096; i < 3 * 4096; ++i)
         damaged[i] = char(0x5A);
     ASSERT_TRUE(folder.writeFile("damaged.bak", damaged));
+    // Sound backups that carry code of their own: a trigger that deletes every sale on each new
+    // lot, and a view.
+    const auto withSchema = [&](const QString &name, const QString &sql) {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(QFile::copy(proposed(), path));
+        EXPECT_TRUE(db::Connection(path).executeScript(sql));
+        return path;
+    };
+    const QString withTrigger =
+        withSchema("trigger.bak", "CREATE TRIGGER 清除 AFTER INSERT ON 库存 BEGIN "
+                                  "DELETE FROM 销售明细; END;");
+    const QString withView = withSchema("view.bak", "CREATE VIEW 全部 AS SELECT * FROM 库存;");
 
     const QByteArray before = folder.readFile("店.mdb");
     const QStringList backupsBefore = backups();
@@ -204,6 +219,8 @@ TEST_F(BackupWindowTest, RestoreOfAFileThatIsNoAccountSetChangesNothing)
         {"text", folder.filePath("text.bak")},
         {"without the tables", otherDatabase},
         {"damaged", folder.filePath("damaged.bak")},
+        {"with a trigger", withTrigger},
+        {"with a view", withView},
         {"missing", folder.filePath("gone.bak")},
     };
     for (const auto &c : cases) {
@@ -217,6 +234,37 @@ TEST_F(BackupWindowTest, RestoreOfAFileThatIsNoAccountSetChangesNothing)
         EXPECT_EQ(QDir(folder.path()).entryList({".*"}, QDir::Hidden | QDir::Files), QStringList())
             << "no temporary file left";
     }
+    EXPECT_EQ(db::schemaEntries(shopPath).filter(QRegularExpression("^(trigger|view) ")),
+              QStringList());
+}
+
+TEST_F(BackupWindowTest, RestoreOfABackupInWalModeLeavesTheSetInTheRollbackJournal)
+{
+    window->BackupDatabase();
+    const QString backup = folder.filePath("wal.bak");
+    ASSERT_TRUE(QFile::copy(proposed(), backup));
+    {
+        db::Connection wal(backup);
+        ASSERT_TRUE(wal.executeScript("PRAGMA journal_mode = WAL;"));
+        addLotsAndSales(wal, "W1", 2);
+    }
+    ASSERT_EQ(folder.readFile("wal.bak").mid(18, 2), QByteArray("\x02\x02", 2)) << "a WAL file";
+    const QStringList rows = dumpAccountSet(backup);
+    window->setClock([] { return kNow.addSecs(60); });
+    dialogs.clear();
+    restoreFrom(backup);
+    EXPECT_EQ(dialogs.messages(), QStringList{"数据恢复成功！"});
+    EXPECT_EQ(dumpAccountSet(shopPath), rows);
+    EXPECT_EQ(folder.readFile("店.mdb").mid(18, 2), QByteArray("\x01\x01", 2));
+    EXPECT_EQ(main->connection().query("PRAGMA journal_mode").text(0), "delete");
+    EXPECT_FALSE(QFileInfo::exists(shopPath + "-wal"));
+
+    // A later backup is in the rollback journal too.
+    window->setClock([] { return kNow.addSecs(120); });
+    window->InitBackupWindow();
+    window->BackupDatabase();
+    EXPECT_EQ(folder.readFile("backup/店.mdb-2011-05-01-09-07-03.bak").mid(18, 2),
+              QByteArray("\x01\x01", 2));
 }
 
 TEST_F(BackupWindowTest, RestoreWithoutAFileAnsweredNoOrOntoItselfChangesNothing)

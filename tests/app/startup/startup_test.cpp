@@ -2,17 +2,18 @@
 #include "db/connection.h"
 #include "grid/grid.h"
 #include "grid_templates.h"
+#include "login_driver.h"
 #include "main/main_window.h"
 #include "startup/login_window.h"
 #include "startup/program_state.h"
 #include "startup/settings.h"
 #include "temp_program_folder.h"
+#include "test_login.h"
 #include "ui/modal_driver.h"
 #include "ui/scripted_dialogs.h"
 #include "ui/window_loading.h"
 #include "ui_login_window.h"
 #include "ui_main_window.h"
-#include "users/password_cipher.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,11 +34,7 @@ protected:
     {
         resetProgramState();
         reloadSettingsForTests();
-        db::Connection users(folder.filePath("data.mdb"), db::OpenMode::CreateIfMissing);
-        ASSERT_TRUE(users.executeScript("CREATE TABLE 用户 (用户名 TEXT, 密码 TEXT, 用户组 TEXT, "
-                                        "登录时间 DATETIME);"));
-        ASSERT_TRUE(users.execute("INSERT INTO 用户 VALUES ('超级管理员', ?, '管理员', NULL)",
-                                  {EncryptText("846", "vomter587$%&")}));
+        ASSERT_TRUE(test::writeAdministratorUserDatabase(folder.filePath("data.mdb")));
         ASSERT_TRUE(writeAccountSetFromTemplate(folder.filePath("店.mdb")));
     }
 
@@ -65,13 +62,7 @@ namespace {
 
 void logInAsAdministrator()
 {
-    actOnNextModal([](QWidget *w) {
-        auto *login = qobject_cast<LoginWindow *>(w);
-        ASSERT_TRUE(login);
-        login->ui()->组合框_套账->setCurrentText("店.mdb");
-        login->ui()->组合框_用户名->setCurrentText("超级管理员");
-        login->login();
-    });
+    test::logInAsAdministratorOnNextLogin(QStringLiteral("店.mdb"));
 }
 
 } // namespace

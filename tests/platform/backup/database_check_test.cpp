@@ -1,5 +1,6 @@
 #include "db/connection.h"
 #include "db/database_check.h"
+#include "test_table.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -7,6 +8,7 @@
 
 using namespace mireva;
 using db::FileProblem;
+using test::rowsOf;
 
 TEST(DatabaseCheck, TellsWhyAFileCannotBeUsed)
 {
@@ -14,10 +16,8 @@ TEST(DatabaseCheck, TellsWhyAFileCannotBeUsed)
     const QString sound = dir.filePath("sound.mdb");
     {
         db::Connection db(sound, db::OpenMode::CreateIfMissing);
-        ASSERT_TRUE(db.executeScript(
-            "CREATE TABLE t (id INTEGER PRIMARY KEY, text TEXT); CREATE INDEX t_text ON t (text);"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-            "INSERT INTO t (text) SELECT printf('%0300d', i) FROM n;"));
+        ASSERT_TRUE(test::createTestTable(db, 400, 300));
+        ASSERT_TRUE(db.executeScript("CREATE INDEX t_text ON t (text);"));
     }
     QFile file(sound);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -47,6 +47,7 @@ TEST(DatabaseCheck, TellsWhyAFileCannotBeUsed)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(db::checkDatabaseFile(c.path, db::CheckDepth::Complete), c.problem);
+        EXPECT_EQ(db::prepareDatabaseFile(c.path), c.problem) << "the cheap check finds it too";
     }
     EXPECT_EQ(db::tableColumns(sound), QStringList({"t.id", "t.text"}));
 
@@ -55,4 +56,58 @@ TEST(DatabaseCheck, TellsWhyAFileCannotBeUsed)
     EXPECT_EQ(db::checkDatabaseFile(sound), FileProblem::Locked);
     ASSERT_TRUE(holder.execute("ROLLBACK"));
     EXPECT_EQ(db::checkDatabaseFile(sound), FileProblem::None);
+}
+
+namespace {
+
+QByteArray modeBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(20).mid(18, 2) : QByteArray();
+}
+
+} // namespace
+
+// The files of a writer that died in its transaction: the main file with changed pages and its
+// journal, taken while the writer holds them (as a kill leaves them).
+TEST(DatabaseCheck, PreparingRollsAHotJournalBackAndPinsTheRollbackJournal)
+{
+    QTemporaryDir dir;
+    const QString sound = dir.filePath("sound.mdb");
+    db::Connection writer(sound, db::OpenMode::CreateIfMissing);
+    ASSERT_TRUE(test::createTestTable(writer, 2000, 300));
+    const QStringList committed = rowsOf(sound);
+    const QString hot = dir.filePath("hot.mdb");
+    ASSERT_TRUE(writer.executeScript("PRAGMA cache_size = 10; PRAGMA cache_spill = 1; BEGIN;"
+                                     "UPDATE t SET text = 'changed';"));
+    ASSERT_TRUE(QFile::copy(sound, hot));
+    ASSERT_TRUE(QFile::copy(sound + "-journal", hot + "-journal"));
+    ASSERT_TRUE(writer.execute("ROLLBACK"));
+    ASSERT_TRUE(QFile::copy(hot, dir.filePath("hot2.mdb")));
+    ASSERT_TRUE(QFile::copy(hot + "-journal", dir.filePath("hot2.mdb-journal")));
+
+    EXPECT_EQ(db::checkDatabaseFile(hot), db::FileProblem::Unreadable)
+        << "a read-only open refuses a hot journal";
+    EXPECT_EQ(db::prepareDatabaseFile(hot), db::FileProblem::None);
+    EXPECT_FALSE(QFile::exists(hot + "-journal"));
+    EXPECT_EQ(db::checkDatabaseFile(hot, db::CheckDepth::Complete), db::FileProblem::None);
+    EXPECT_EQ(rowsOf(hot), committed);
+    // A connection of the program rolls it back as well.
+    EXPECT_EQ(rowsOf(dir.filePath("hot2.mdb")), committed);
+
+    // A file in WAL mode is brought back to the rollback journal, its log written into it.
+    const QString wal = dir.filePath("wal.mdb");
+    ASSERT_TRUE(QFile::copy(sound, wal));
+    {
+        db::Connection db(wal);
+        ASSERT_TRUE(db.executeScript("PRAGMA journal_mode = WAL; DELETE FROM t WHERE id > 10;"));
+        ASSERT_EQ(modeBytes(wal), QByteArray("\x02\x02", 2));
+        db::Connection other(wal); // the mode of a file another connection has open stays
+        EXPECT_EQ(other.query("PRAGMA journal_mode").text(0), "wal");
+    }
+    EXPECT_EQ(modeBytes(wal), QByteArray("\x02\x02", 2));
+    EXPECT_EQ(db::prepareDatabaseFile(wal), db::FileProblem::None);
+    EXPECT_EQ(modeBytes(wal), QByteArray("\x01\x01", 2));
+    EXPECT_FALSE(QFile::exists(wal + "-wal"));
+    EXPECT_EQ(rowsOf(wal), committed.mid(0, 10));
 }
