@@ -4,39 +4,44 @@ namespace mireva::griddoc {
 
 namespace {
 
+// Fixed-width items are read at their width whatever their length word says, and counted by
+// it; a length word 0 carries no value.
+template <class N> using Fixed = AtWidth<N>;
+
 using S = DefaultSetting;
 
 constexpr Item<S> kSettingItems[] = {
-    unlessDefault<U16, S, &S::borderFlags, 0>(10001),
+    unlessDefault<Fixed<U16>, S, &S::borderFlags, 0>(10001),
     borderItem<S, &S::borders, &S::borderFlags, 0, 1>(10002),
     borderItem<S, &S::borders, &S::borderFlags, 1, 2>(10003),
     borderItem<S, &S::borders, &S::borderFlags, 2, 4>(10004),
     borderItem<S, &S::borders, &S::borderFlags, 3, 8>(10005),
-    whenNotNegative<I32, S, &S::rowHeight>(10006),
-    whenNotNegative<I32, S, &S::columnWidth>(10007),
-    whenNotNegative<I32, S, &S::cellBackground>(10008),
-    whenNotNegative<I32, S, &S::textColour>(10009),
+    whenNotNegative<Fixed<I32>, S, &S::rowHeight>(10006),
+    whenNotNegative<Fixed<I32>, S, &S::columnWidth>(10007),
+    whenNotNegative<Fixed<I32>, S, &S::cellBackground>(10008),
+    whenNotNegative<Fixed<I32>, S, &S::textColour>(10009),
     whenNotEmpty<TextCodec, S, &S::fontXml>(10010),
-    item<I32, S>(10011, At<&S::resetInitRowHeight>{},
-                 [](const S &s, const RecordContext &) { return s.resetInitRowHeight > 0; }),
-    item<I32, S>(10012, At<&S::resetInitColumnWidth>{},
-                 [](const S &s, const RecordContext &) { return s.resetInitColumnWidth > 0; }),
-    whenNotNegative<I32, S, &S::textAlign>(10013),
-    whenNotNegative<I16, S, &S::settingWord>(10014),
+    item<Fixed<I32>, S>(10011, At<&S::resetInitRowHeight>{},
+                        [](const S &s, const RecordContext &) { return s.resetInitRowHeight > 0; }),
+    item<Fixed<I32>, S>(
+        10012, At<&S::resetInitColumnWidth>{},
+        [](const S &s, const RecordContext &) { return s.resetInitColumnWidth > 0; }),
+    whenNotNegative<Fixed<I32>, S, &S::textAlign>(10013),
+    whenNotNegative<Fixed<I16>, S, &S::settingWord>(10014),
     whenNotEmpty<TextCodec, S, &S::settingText>(10015),
 };
 
 using E = ImageEntry;
 
 constexpr Item<E> kImageItems[] = {
-    item<U16, E>(10401, At<&E::id>{},
-                 [](const E &e, const RecordContext &) { return e.id < 65535; }),
-    unlessDefault<U32, E, &E::byteCount, 0u>(10402),
+    item<Fixed<U16>, E>(10401, At<&E::id>{},
+                        [](const E &e, const RecordContext &) { return e.id < 65535; }),
+    unlessDefault<Fixed<U32>, E, &E::byteCount, 0u>(10402),
     whenNotEmpty<BytesCodec, E, &E::bytes>(10403),
-    whenNotNegative<I8, E, &E::byteValue1>(10404),
-    whenNotNegative<I8, E, &E::byteValue2>(10405),
-    whenNotNegative<I32, E, &E::dwordValue>(10406),
-    whenNotNegative<I16, E, &E::wordValue>(10407),
+    whenNotNegative<Fixed<I8>, E, &E::byteValue1>(10404),
+    whenNotNegative<Fixed<I8>, E, &E::byteValue2>(10405),
+    whenNotNegative<Fixed<I32>, E, &E::dwordValue>(10406),
+    whenNotNegative<Fixed<I16>, E, &E::wordValue>(10407),
     whenNotEmpty<TextCodec, E, &E::name>(10408),
 };
 
@@ -45,12 +50,12 @@ using K = ConstantName;
 
 constexpr Item<F> kFunctionItems[] = {
     whenNotEmpty<TextCodec, F, &F::name>(10161),
-    unlessDefault<U8, F, &F::kind, 0>(10162),
+    unlessDefault<Fixed<U8>, F, &F::kind, 0>(10162),
 };
 constexpr Item<K> kConstantItems[] = {
     whenNotEmpty<TextCodec, K, &K::name>(10161),
-    item<F64, K>(10162, At<&K::value>{},
-                 [](const K &k, const RecordContext &) { return k.value != 0.0; }),
+    item<Fixed<F64>, K>(10162, At<&K::value>{},
+                        [](const K &k, const RecordContext &) { return k.value != 0.0; }),
 };
 
 constexpr RecordKind<S> kSettingRecord{10199, kSettingItems};
@@ -119,10 +124,10 @@ void readTreeColumn(ByteReader &r, TreeColumn &column)
             TextCodec::read(r, column.definition, len);
             count += len;
         } else if (tag == kTreeStart) {
-            if (len != 8)
-                badLength();
-            column.startFirst = r.u32();
-            column.startSecond = r.u32();
+            if (len != 0) { // the two DWORDs whatever the length word says
+                column.startFirst = r.u32();
+                column.startSecond = r.u32();
+            }
             count += len;
         } else {
             r.skip(len); // not counted

@@ -276,8 +276,10 @@ constexpr Item<Cell> kComboItems[] = {
     whenNotNegative<I32, C, &C::selectedIndex>(3201),
     whenNotEmpty<TextCodec, C, &C::controlText>(3202),
 };
+// The last whole-list command is one DWORD whatever its length word says, counted as 4 bytes.
+using ListCommand = AtWidth<I32, EmptyItem::HasValue, Counted::Width>;
 constexpr Item<Cell> kCheckComboItems[] = {
-    unlessDefault<I32, C, &C::listCommand, -1>(3101),
+    unlessDefault<ListCommand, C, &C::listCommand, -1>(3101),
     whenNotEmpty<TextCodec, C, &C::checkedItems>(3102),
     whenNotEmpty<TextCodec, C, &C::checkedIndexes>(3103),
 };

@@ -17,6 +17,13 @@ FormulaPayload newFormulaPayload(std::uint16_t tokenKind)
 
 namespace {
 
+// Token, payload and operand items of a fixed form are read by it whatever their length word
+// says, a length word 0 included, and counted by the length word.
+template <class N> using Fixed = AtWidth<N, EmptyItem::HasValue>;
+// The formula cell's own fixed-width items: read at their width unless the length word is 0,
+// counted as that width.
+template <class N> using CellFixed = AtWidth<N, EmptyItem::NoValue, Counted::Width>;
+
 // ---- operand ----
 
 using O = FormulaOperand;
@@ -75,12 +82,12 @@ template <class R> constexpr Item<R> skippedOnRead(Item<R> it)
 }
 
 const Item<O> kOperandItems[] = {
-    unlessDefault<U16, O, &O::kind, std::uint16_t{0}>(10121),
+    unlessDefault<Fixed<U16>, O, &O::kind, std::uint16_t{0}>(10121),
     referenceItem<false>(10122),
     referenceItem<true>(10123),
-    item<F64, O>(10124, At<&O::number>{}, OperandKindIs<3>{}),
+    item<Fixed<F64>, O>(10124, At<&O::number>{}, OperandKindIs<3>{}),
     item<TextCodec, O>(10125, At<&O::text>{}, OperandKindIs<4>{}),
-    item<U16, O>(10126, At<&O::word>{}, OperandKindIs<5>{}),
+    item<Fixed<U16>, O>(10126, At<&O::word>{}, OperandKindIs<5>{}),
     skippedOnRead(whenNotNegative<I8, O, &O::byteAttribute>(10127)),
     skippedOnRead(unlessDefault<U16, O, &O::wordAttribute, std::uint16_t{0}>(10128)),
     skippedOnRead(whenNotEmpty<TextCodec, O, &O::textAttribute>(10129)),
@@ -121,21 +128,21 @@ constexpr bool secondSet(const P &p, const RecordContext &)
 }
 
 constexpr Item<P> kWordTextItems[] = {
-    unlessDefault<U16, P, &P::word, std::uint16_t{0}>(10051),
-    item<I8, P>(10052, At<&P::first>{}, WithWord<firstAbove0>{}),
-    item<I8, P>(10053, At<&P::second>{}, WithWord<secondAbove0>{}),
-    item<I8, P>(10054, At<&P::third>{}, WithWord<thirdNotNegative>{}),
-    item<U16, P>(10055, At<&P::secondWord>{}, WithWord<secondWordSet>{}),
+    unlessDefault<Fixed<U16>, P, &P::word, std::uint16_t{0}>(10051),
+    item<Fixed<I8>, P>(10052, At<&P::first>{}, WithWord<firstAbove0>{}),
+    item<Fixed<I8>, P>(10053, At<&P::second>{}, WithWord<secondAbove0>{}),
+    item<Fixed<I8>, P>(10054, At<&P::third>{}, WithWord<thirdNotNegative>{}),
+    item<Fixed<U16>, P>(10055, At<&P::secondWord>{}, WithWord<secondWordSet>{}),
     item<TextCodec, P>(10056, At<&P::text>{}, WithWord<hasText>{}),
 };
 constexpr Item<P> kWordTwoBytesItems[] = {
-    unlessDefault<U16, P, &P::word, std::uint16_t{0}>(10101),
-    item<I8, P>(10102, At<&P::first>{}, WithWord<firstAbove0>{}),
-    item<I8, P>(10103, At<&P::second>{}, WithWord<secondSet>{}),
+    unlessDefault<Fixed<U16>, P, &P::word, std::uint16_t{0}>(10101),
+    item<Fixed<I8>, P>(10102, At<&P::first>{}, WithWord<firstAbove0>{}),
+    item<Fixed<I8>, P>(10103, At<&P::second>{}, WithWord<secondSet>{}),
 };
 constexpr Item<P> kWordByteItems[] = {
-    unlessDefault<U16, P, &P::word, std::uint16_t{0}>(10101),
-    unlessDefault<I8, P, &P::first, std::int8_t{-1}>(10102),
+    unlessDefault<Fixed<U16>, P, &P::word, std::uint16_t{0}>(10101),
+    unlessDefault<Fixed<I8>, P, &P::first, std::int8_t{-1}>(10102),
 };
 constexpr RecordKind<P> kWordTextRecord{10099, kWordTextItems};
 constexpr RecordKind<P> kWordTwoBytesRecord{10119, kWordTwoBytesItems};
@@ -193,9 +200,10 @@ template <std::uint16_t Kind> Item<T> payloadItem(std::uint32_t tag)
 }
 
 const Item<T> kTokenItems[] = {
-    unlessDefault<U16, T, &T::kind, std::uint16_t{0}>(10001),
-    item<U16, T>(10002, At<&T::attribute>{},
-                 [](const T &t, const RecordContext &) { return t.kind != 0 && t.attribute != 0; }),
+    unlessDefault<Fixed<U16>, T, &T::kind, std::uint16_t{0}>(10001),
+    item<Fixed<U16>, T>(
+        10002, At<&T::attribute>{},
+        [](const T &t, const RecordContext &) { return t.kind != 0 && t.attribute != 0; }),
     payloadItem<1>(10003),
     payloadItem<2>(10004),
     payloadItem<3>(10005),
@@ -234,13 +242,13 @@ Item<C> tokenListItem()
 }
 
 const Item<C> kFormulaItems[] = {
-    unlessDefault<U8, C, &C::formulaFlag1, std::uint8_t{1}>(10201),
-    unlessDefault<U8, C, &C::formulaFlag2, std::uint8_t{1}>(10202),
+    unlessDefault<CellFixed<U8>, C, &C::formulaFlag1, std::uint8_t{1}>(10201),
+    unlessDefault<CellFixed<U8>, C, &C::formulaFlag2, std::uint8_t{1}>(10202),
     tokenListItem(),
-    unlessDefault<U32, C, &C::formulaWord32, 0xFFFFFFFFu>(10204),
-    unlessDefault<U16, C, &C::formulaWord16, std::uint16_t{0}>(10205),
+    unlessDefault<CellFixed<U32>, C, &C::formulaWord32, 0xFFFFFFFFu>(10204),
+    unlessDefault<CellFixed<U16>, C, &C::formulaWord16, std::uint16_t{0}>(10205),
     whenNotEmpty<TextCodec, C, &C::formulaText>(10206),
-    unlessDefault<U8, C, &C::formulaByte, std::uint8_t{255}>(10207),
+    unlessDefault<CellFixed<U8>, C, &C::formulaByte, std::uint8_t{255}>(10207),
 };
 const RecordKind<C> kFormulaRecord{10299, kFormulaItems, &ordinaryCellRecord()};
 

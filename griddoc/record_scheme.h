@@ -44,7 +44,8 @@ template <class R> struct Item {
     // The bytes the item adds to the declared size besides its tag and length words.
     std::uint64_t (*sizeBytes)(const R &, const RecordContext &);
     void (*write)(ByteWriter &, const R &, const RecordContext &);
-    // Reads a value whose length word is `length` (not 0); gives what the reader counts.
+    // Reads a value whose length word is `length` (not 0 unless readWhenEmpty); gives what the
+    // reader counts.
     std::uint64_t (*read)(ByteReader &, R &, std::uint32_t length, RecordContext &);
     // Read whatever the length word says, 0 included.
     bool readWhenEmpty = false;
@@ -63,15 +64,19 @@ template <class R> struct RecordKind {
     throw FormatError("item length does not fit its value");
 }
 
+// A number of W bytes. Its own reader is that of the base cell records, where a length word
+// other than the width is a format error; other records read it through AtWidth.
 template <class T, int W, auto Put, auto Get> struct Number {
     using Value = T;
+    static constexpr std::uint32_t kWidth = W;
     static std::uint32_t length(const T &) { return W; }
     static void write(ByteWriter &w, const T &v) { (w.*Put)(v); }
+    static T get(ByteReader &r) { return (r.*Get)(); }
     static void read(ByteReader &r, T &v, std::uint32_t len)
     {
         if (len != W)
             badLength();
-        v = (r.*Get)();
+        v = get(r);
     }
 };
 using U8 = Number<std::uint8_t, 1, &ByteWriter::u8, &ByteReader::u8>;
@@ -100,23 +105,65 @@ struct FontCodec {
 // Line colour, style, width; a longer item drops the rest, a shorter one is an error.
 struct BorderCodec {
     using Value = Border;
-    static std::uint32_t length(const Border &) { return 12; }
+    static constexpr std::uint32_t kWidth = 12;
+    static std::uint32_t length(const Border &) { return kWidth; }
     static void write(ByteWriter &w, const Border &b)
     {
         w.u32(b.colour);
         w.u32(b.style);
         w.u32(b.width);
     }
-    static void read(ByteReader &r, Border &b, std::uint32_t len)
+    static Border get(ByteReader &r)
     {
-        if (len < 12)
-            badLength();
+        Border b;
         b.colour = r.u32();
         b.style = r.u32();
         b.width = r.u32();
-        r.skip(len - 12);
+        return b;
+    }
+    static void read(ByteReader &r, Border &b, std::uint32_t len)
+    {
+        if (len < kWidth)
+            badLength();
+        b = get(r);
+        r.skip(len - kWidth);
     }
 };
+
+// What a record outside the base cells does with a fixed-width item's length word: whether a
+// length word 0 still carries the value, and what the reader counts for the item.
+enum class EmptyItem { NoValue, HasValue };
+enum class Counted { LengthWord, Width };
+
+// A fixed-width value read at its width, whatever its length word says.
+template <class Codec, EmptyItem Empty = EmptyItem::NoValue, Counted Count = Counted::LengthWord>
+struct AtWidth {
+    using Value = typename Codec::Value;
+    static constexpr bool kReadWhenEmpty = Empty == EmptyItem::HasValue;
+    static std::uint32_t length(const Value &v) { return Codec::length(v); }
+    static void write(ByteWriter &w, const Value &v) { Codec::write(w, v); }
+    static void read(ByteReader &r, Value &v, std::uint32_t) { v = Codec::get(r); }
+    static std::uint64_t counted(std::uint32_t len)
+    {
+        return Count == Counted::Width ? Codec::kWidth : len;
+    }
+};
+
+// What the reader counts for an item of a codec, and whether a length word 0 is read.
+template <class Codec> std::uint64_t countedBytes(std::uint32_t len)
+{
+    if constexpr (requires { Codec::counted(len); })
+        return Codec::counted(len);
+    else
+        return len;
+}
+template <class Codec> constexpr bool readsWhenEmpty()
+{
+    if constexpr (requires { Codec::kReadWhenEmpty; })
+        return Codec::kReadWhenEmpty;
+    else
+        return false;
+}
 
 // The text up to its first NUL.
 std::string textUpToNul(std::span<const std::uint8_t> bytes);
@@ -220,8 +267,9 @@ constexpr Item<R> item(std::uint32_t tag, Access, When, After = {})
         [](ByteReader &in, R &r, std::uint32_t len, RecordContext &c) -> std::uint64_t {
             Codec::read(in, Access{}(r), len);
             After{}(r, c);
-            return len;
-        }};
+            return countedBytes<Codec>(len);
+        },
+        readsWhenEmpty<Codec>()};
 }
 
 // An item that is understood when read and never written.
@@ -262,10 +310,11 @@ template <auto Member, std::size_t I> struct AtIndex {
 };
 
 // Border i of an array member, written when bit Bit of the flags member is set.
-template <class R, auto Borders, auto Flags, std::size_t I, std::uint32_t Bit>
+template <class R, auto Borders, auto Flags, std::size_t I, std::uint32_t Bit,
+          class Codec = BorderCodec>
 constexpr Item<R> borderItem(std::uint32_t tag)
 {
-    return item<BorderCodec, R>(tag, AtIndex<Borders, I>{}, [](const R &r, const RecordContext &) {
+    return item<Codec, R>(tag, AtIndex<Borders, I>{}, [](const R &r, const RecordContext &) {
         return ((r.*Flags) & Bit) != 0;
     });
 }

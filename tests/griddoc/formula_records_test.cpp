@@ -11,22 +11,9 @@ namespace {
 
 using test::Bytes;
 using test::dwords;
+using test::real;
 using test::text;
-
-Bytes words(std::initializer_list<std::uint16_t> values)
-{
-    ByteWriter w;
-    for (auto v : values)
-        w.u16(v);
-    return w.take();
-}
-
-Bytes real(double v)
-{
-    ByteWriter w;
-    w.f64(v);
-    return w.take();
-}
+using test::words;
 
 FormulaOperand reference(std::int32_t row, std::int32_t column)
 {

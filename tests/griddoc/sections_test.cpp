@@ -8,6 +8,7 @@
 #include "griddoc/cell_section.h"
 #include "griddoc/grid_properties.h"
 #include "griddoc/print_sections.h"
+#include "hand_documents.h"
 #include "sample_documents.h"
 #include "test_bytes.h"
 
@@ -191,40 +192,9 @@ TEST(GridPropertiesSection, DeclaredSizeFollowsTheCountedFields)
 // field by field from the section's field table, for a document of version "04.03".
 Bytes handBuiltSection()
 {
-    // The digest of "abc" (the one-byte verifiers of 'a', 'b', 'c') in a 64-byte field.
-    const std::string digest = "528725287852876";
-    Bytes pwd(64, 0);
-    std::memcpy(pwd.data(), digest.data(), digest.size());
-    auto piece = [&](std::size_t from, std::size_t to) {
-        return Bytes(pwd.begin() + std::ptrdiff_t(from), pwd.begin() + std::ptrdiff_t(to));
-    };
-    // A default cell record: its size 76, an empty ordinary cell record (declaring 0), the style,
-    // a zero font, the width and height of new cells.
-    const Bytes defaultCell = dwords({76, 0, 0, 1999, 2999, 0}) + Bytes(60, 0) + dwords({80, 24});
-
-    // Fields 1 to 56: what the reader counts (no tree columns).
-    Bytes counted = dwords({0}) + piece(0, 4) + piece(4, 6) + dwords({0}) + piece(6, 12);
-    counted = counted + dwords({2, 3, 1, 0});                     // rows, columns, fixed counts
-    counted = counted + dwords({12, 50, 60, 70}) + piece(12, 18); // widths, then pwd 12-17
-    counted = counted + dwords({8}) + piece(18, 26) + dwords({20, 22}); // heights
-    counted = counted + dwords({0, 40}) + piece(26, 34);                // no cell identifiers
-    counted = counted + dwords({1, 1, 1, 1, 1, 1, 1, 0, 1});            // fields 20 to 28
-    counted = counted + dwords({76}) + defaultCell + piece(34, 44);
-    counted = counted + dwords({76}) + piece(44, 46) + defaultCell + piece(46, 54);
-    counted = counted + dwords({76}) + piece(54, 60) + defaultCell;
-    counted = counted + dwords({76}) + piece(60, 62) + defaultCell + piece(62, 64);
-    counted = counted + dwords({0}); // tree columns
-    for (int i = 0; i < 35; ++i)
-        counted = counted + dwords({i == 34 ? 0xFFFFFFFFu : 0u}); // options
-    counted = counted + dwords({0});                              // column sort
-    counted = counted + Bytes{0, 0, 0, 0, 0, 0};                  // three WORDs
-    counted = counted + dwords({0, 0, 0}); // bindings, connections, default setting
-    // Fields 57 to 71, not counted.
-    Bytes rest = dwords({0, 0, 0, 0, 0}) + dwords({0, 0, 0, 0, 0, 0}) + Bytes{0, 3, 1} +
-                 dwords({0, 0, 0, 0, 1});
-    // Each default cell record counts as its size value, 76, while it takes 92 bytes.
-    const auto declared = std::uint32_t(counted.size() - 4 * (defaultCell.size() - 76));
-    return dwords({declared}) + counted + rest;
+    hand::GridProperties section;
+    section.digest = "528725287852876"; // the one-byte verifiers of 'a', 'b', 'c'
+    return hand::gridProperties(section);
 }
 
 TEST(GridPropertiesSection, HandBuiltSectionWithPasswordAndThreeColumns)

@@ -23,6 +23,22 @@ inline Bytes dwords(std::initializer_list<std::uint32_t> values)
     return w.take();
 }
 
+// Little-endian WORDs.
+inline Bytes words(std::initializer_list<std::uint16_t> values)
+{
+    ByteWriter w;
+    for (auto v : values)
+        w.u16(v);
+    return w.take();
+}
+
+inline Bytes real(double v)
+{
+    ByteWriter w;
+    w.f64(v);
+    return w.take();
+}
+
 inline Bytes text(std::string_view s)
 {
     return Bytes(s.begin(), s.end());
