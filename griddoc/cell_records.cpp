@@ -283,12 +283,22 @@ constexpr Item<Cell> kCheckComboItems[] = {
     whenNotEmpty<TextCodec, C, &C::checkedItems>(3102),
     whenNotEmpty<TextCodec, C, &C::checkedIndexes>(3103),
 };
-// A reader places a button at its position first, so a row or column left out reads back as
-// the position.
+// A button takes its row and column when it is placed, before its record is read. A stored
+// value replaces them only when it is a position (0 or above, as the writer writes it), so a
+// read button always reports a position and writes it back.
+struct ButtonPositionCodec : I32 {
+    static void read(ByteReader &r, std::int32_t &v, std::uint32_t len)
+    {
+        std::int32_t stored = 0;
+        I32::read(r, stored, len);
+        if (stored >= 0)
+            v = stored;
+    }
+};
 constexpr Item<Cell> kButtonItems[] = {
     whenNotEmpty<TextCodec, C, &C::controlText>(3801),
-    whenNotNegative<I32, C, &C::buttonRow>(3802),
-    whenNotNegative<I32, C, &C::buttonColumn>(3803),
+    whenNotNegative<ButtonPositionCodec, C, &C::buttonRow>(3802),
+    whenNotNegative<ButtonPositionCodec, C, &C::buttonColumn>(3803),
 };
 
 struct ExtentCodec {

@@ -1,7 +1,13 @@
 // libFuzzer target for the grid document reader and writer. Every input is read as a
 // document, without a crash, hang or huge allocation; an input that opens must be written, and
-// what is written must reopen with result 1 and write the same bytes again. The same input
-// also builds a document model, which must pass the same test from its first write on.
+// what is written must reopen with result 1 and write the same bytes again.
+//
+// That is what a read promises: it sets every field the document holds and leaves the others
+// as the grid held them, and the cells it rebuilds hold, for every item left out, the value
+// the writer leaves out (a button its position). So what was written from a grid, read over
+// that grid, gives it back. A grid that an input opened into is read over; the same input also
+// builds a document model in the form a read into a new grid gives, which is read into a new
+// grid.
 
 #include <cstdint>
 #include <cstdlib>
@@ -45,15 +51,13 @@ std::vector<std::uint8_t> written(const Document &doc, const DocumentHeader &hea
     }
 }
 
-// What `first` holds must reopen with `password` and write `first` again.
-void checkReopens(const std::vector<std::uint8_t> &first, const std::string &password)
+// What `first` holds, read over `grid`, must open and write `first` again.
+void checkReopens(const std::vector<std::uint8_t> &first, Document grid)
 {
-    Document again;
-    again.password = password;
     DocumentHeader header;
-    if (readDocument(first, again, header) != kResultOk)
+    if (readDocument(first, grid, header) != kResultOk)
         std::abort();
-    if (written(again, header) != first)
+    if (written(grid, header) != first)
         std::abort();
 }
 
@@ -67,7 +71,9 @@ void checkModel(const std::uint8_t *data, std::size_t size)
     } catch (const WriteError &) {
         return;
     }
-    checkReopens(first, model.password);
+    Document fresh;
+    fresh.password = model.password;
+    checkReopens(first, fresh);
 }
 
 } // namespace
@@ -88,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (result != opened)
         std::abort();
     if (result == kResultOk)
-        checkReopens(written(doc, header), "");
+        checkReopens(written(doc, header), doc);
 
     checkModel(data, size);
     return 0;
