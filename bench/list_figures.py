@@ -8,8 +8,9 @@ bare query, its peak memory against what the filled grid keeps, and the bytes it
 --repetitions N runs each benchmark N times within a run, the fills and their bare queries
 interleaved at random, and takes the medians, which steadies the figures on a shared machine.
 --only runs the pairs of one benchmark program (sales_list_bench, say).
-The print preview of 汇总统计 (print_preview_bench) follows in a table of its own: the time until
-its first page shows, a step to the next page, its peak memory and what it leaves after closing."""
+The print previews (print_preview_bench: 汇总统计, a bare grid as long as the sales list, and Qt's
+own preview for comparison) follow in a table of their own: the time until the first page shows,
+a step to the next page, the peak memory and what is left after closing."""
 import argparse
 import json
 import os

@@ -7,6 +7,9 @@
 // "kept_MB" what is left in use after it closed (see fill_memory.h). "painted" and "kept" are the
 // pages painted and the page pictures held when it closes.
 //
+// LongGridPreview does the same on a bare grid of 200,000 rows (2,000,000 with
+// MIREVA_BENCH_LARGE set) of six columns, as long as the longest list, the sales list, gets.
+//
 // QtPreviewAllPages is the preview as Qt's own preview widget makes it, which paints every page
 // before it shows (small size only; it takes tens of seconds and holds every page).
 #include "bench_account_set.h"
@@ -17,6 +20,7 @@
 #include "grid/grid_print.h"
 #include "grid/preview_view.h"
 #include "grid/print_preview.h"
+#include "lists/list_output.h"
 #include "reports/summary_window.h"
 
 #include <QAction>
@@ -66,40 +70,39 @@ double elapsedMs(const QElapsedTimer &clock)
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
-Seen lookThrough(SummaryWindow &w)
+Seen lookThrough(const std::function<void()> &open)
 {
     Seen seen;
     QElapsedTimer clock;
     clock.start();
-    onModal([&w] { w.PrintSummary(); },
-            [&](QWidget *modal) {
-                auto *preview = qobject_cast<PrintPreview *>(modal);
-                if (!preview || preview->view().paintedPages() == 0)
-                    return false;
-                seen.firstPageMs = elapsedMs(clock);
-                PreviewView &view = preview->view();
-                QAction *next = preview->findChild<QAction *>(QStringLiteral("nextPageAction"));
-                QAction *back = preview->findChild<QAction *>(QStringLiteral("prevPageAction"));
-                QElapsedTimer steps;
-                steps.start();
-                for (QAction *step : {next, back}) {
-                    for (int i = 0; i < 10; ++i) {
-                        step->trigger();
-                        view.viewport()->repaint();
-                    }
-                }
-                seen.stepMs = elapsedMs(steps) / 20;
-                view.zoomIn();
+    onModal(open, [&](QWidget *modal) {
+        auto *preview = qobject_cast<PrintPreview *>(modal);
+        if (!preview || preview->view().paintedPages() == 0)
+            return false;
+        seen.firstPageMs = elapsedMs(clock);
+        PreviewView &view = preview->view();
+        QAction *next = preview->findChild<QAction *>(QStringLiteral("nextPageAction"));
+        QAction *back = preview->findChild<QAction *>(QStringLiteral("prevPageAction"));
+        QElapsedTimer steps;
+        steps.start();
+        for (QAction *step : {next, back}) {
+            for (int i = 0; i < 10; ++i) {
+                step->trigger();
                 view.viewport()->repaint();
-                view.zoomIn();
-                view.viewport()->repaint();
-                view.setFit(PreviewView::Fit::Width);
-                view.viewport()->repaint();
-                seen.pages = preview->pageCount();
-                seen.painted = view.paintedPages();
-                seen.kept = view.keptPages();
-                return true;
-            });
+            }
+        }
+        seen.stepMs = elapsedMs(steps) / 20;
+        view.zoomIn();
+        view.viewport()->repaint();
+        view.zoomIn();
+        view.viewport()->repaint();
+        view.setFit(PreviewView::Fit::Width);
+        view.viewport()->repaint();
+        seen.pages = preview->pageCount();
+        seen.painted = view.paintedPages();
+        seen.kept = view.keptPages();
+        return true;
+    });
     return seen;
 }
 
@@ -122,26 +125,54 @@ void reportSeen(benchmark::State &state, const Seen &first, double firstPageTota
     state.counters["kept"] = first.kept;
 }
 
-void SummaryPreview(benchmark::State &state)
+// Runs the preview that `open` opens: the first run for its memory, the others for the time to
+// the first page and a page step.
+void timePreview(benchmark::State &state, const std::function<void()> &open)
 {
-    auto w = filledSummary(int(state.range(0)));
-    Grid &grid = *w->findChild<Grid *>(QStringLiteral("表格1"));
     FillMemory memory;
     memory.start();
-    const Seen first = lookThrough(*w);
+    const Seen first = lookThrough(open);
     memory.finish(state, 0);
     double firstPage = 0, step = 0;
     int runs = 0;
     for (auto _ : state) {
-        const Seen seen = lookThrough(*w);
+        const Seen seen = lookThrough(open);
         firstPage += seen.firstPageMs;
         step += seen.stepMs;
         ++runs;
     }
     reportSeen(state, first, firstPage, step, runs);
+}
+
+void SummaryPreview(benchmark::State &state)
+{
+    auto w = filledSummary(int(state.range(0)));
+    Grid &grid = *w->findChild<Grid *>(QStringLiteral("表格1"));
+    timePreview(state, [&w] { w->PrintSummary(); });
     state.counters["rows"] = grid.RowGetCount() - 2;
 }
 BENCHMARK(SummaryPreview)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void LongGridPreview(benchmark::State &state)
+{
+    const int rows = state.range(0) == 0 ? 200000 : 2000000;
+    Grid grid;
+    grid.ColumnSetCount(6);
+    grid.RowSetCount(rows + 1);
+    for (int c = 0; c < 6; ++c)
+        grid.CellSetValue(0, c, QStringLiteral("列%1").arg(c));
+    for (int r = 1; r <= rows; ++r) {
+        grid.CellSetValue(r, 0, QStringLiteral("2012-%1").arg(r));
+        grid.CellSetValue(r, 1, QStringLiteral("商品%1号").arg(r % 9973));
+        for (int c = 2; c < 6; ++c)
+            grid.CellSetValueEx(r, c, r * 0.37 + c);
+    }
+    grid.show();
+    QApplication::processEvents();
+    timePreview(state, [&grid] { printList(grid, true); });
+    state.counters["rows"] = rows;
+}
+BENCHMARK(LongGridPreview)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void QtPreviewAllPages(benchmark::State &state)
 {
