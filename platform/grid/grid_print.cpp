@@ -226,18 +226,20 @@ void GridPages::paint(QPainter &painter, const QPointF &origin, int index) const
 }
 
 int paintGridPages(const Grid &grid, QPainter &painter, const QRectF &pageRect, double dpi,
-                   const std::function<bool()> &newPage, const PrintProgress &progress)
+                   const std::function<bool()> &newPage, const PrintProgress &progress,
+                   PageSpan range)
 {
     const GridPages pages(grid, pageRect.size(), dpi);
-    const int pageCount = pages.count();
-    for (int i = 0; i < pageCount; ++i) {
-        if (progress && !progress(i, pageCount))
+    const int first = std::max(0, range.first);
+    const int count = std::max(0, std::min(pages.count() - 1, range.last) - first + 1);
+    for (int i = 0; i < count; ++i) {
+        if (progress && !progress(i, count))
             return i;
         if (i > 0 && !newPage())
             return i;
-        pages.paint(painter, pageRect.topLeft(), i);
+        pages.paint(painter, pageRect.topLeft(), first + i);
     }
-    return pageCount;
+    return count;
 }
 
 void applyPrintSetup(const Grid &grid, QPrinter &printer)
@@ -252,9 +254,13 @@ int printGrid(const Grid &grid, QPrinter &printer, const PrintProgress &progress
         return 0;
     const QRectF pageRect(QPointF(0, 0),
                           printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    PageSpan range = kAllPages;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0)
+        range = {printer.fromPage() - 1,
+                 printer.toPage() > 0 ? printer.toPage() - 1 : kAllPages.last};
     const int pages = paintGridPages(
         grid, painter, pageRect, printer.resolution(), [&printer] { return printer.newPage(); },
-        progress);
+        progress, range);
     return painter.end() ? pages : 0;
 }
 

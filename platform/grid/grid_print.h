@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 #include <functional>
+#include <limits>
 
 class QPainter;
 class QPointF;
@@ -48,17 +49,22 @@ private:
     PrintPlan m_plan;
 };
 
-// Paints every page of the grid. `pageRect` is the printable area of a page in the painter's
-// coordinates, `dpi` the device's resolution; `newPage` moves on to a fresh page and gives
-// false when it cannot. Gives the number of pages painted.
+// Every page, for paintGridPages.
+inline constexpr PageSpan kAllPages{0, std::numeric_limits<int>::max()};
+
+// Paints the pages `range` (from 0) of the grid, as far as there are. `pageRect` is the
+// printable area of a page in the painter's coordinates, `dpi` the device's resolution;
+// `newPage` moves on to a fresh page and gives false when it cannot; `progress` is told the
+// pages of the range. Gives the number of pages painted.
 int paintGridPages(const Grid &grid, QPainter &painter, const QRectF &pageRect, double dpi,
-                   const std::function<bool()> &newPage, const PrintProgress &progress = {});
+                   const std::function<bool()> &newPage, const PrintProgress &progress = {},
+                   PageSpan range = kAllPages);
 
 // Gives the printer the page layout of the grid's print setup.
 void applyPrintSetup(const Grid &grid, QPrinter &printer);
 
-// Prints the grid's pages on the printer (set up by applyPrintSetup); the number of pages, 0
-// when the printer could not be started.
+// Prints the grid's pages on the printer (set up by applyPrintSetup), those of its page range
+// when it has one; the number of pages, 0 when the printer could not be started.
 int printGrid(const Grid &grid, QPrinter &printer, const PrintProgress &progress = {});
 
 // printGrid with a progress dialog over `parent`, shown once the painting has lasted

@@ -324,6 +324,7 @@ int PrintPreview::print()
 void PrintPreview::choosePrinterAndPrint()
 {
     QPrintDialog dialog(&m_printer, this);
+    dialog.setMinMax(1, std::max(1, pageCount()));
     if (dialog.exec() != QDialog::Accepted)
         return;
     print();

@@ -4,6 +4,7 @@
 #include "grid/grid.h"
 #include "grid/grid_print.h"
 #include "griddoc/print_setup.h"
+#include "pdf_pages.h"
 #include "recording_device.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -200,11 +200,7 @@ TEST(GridPrint, PdfFileHoldsThePagesOfThePreview)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray pdf = file.readAll();
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
-    const QRegularExpressionMatch count =
-        QRegularExpression(QStringLiteral("/Type /Pages\\s[^>]*/Count (\\d+)"))
-            .match(QString::fromLatin1(pdf));
-    ASSERT_TRUE(count.hasMatch());
-    EXPECT_EQ(count.captured(1).toInt(), int(recorded));
+    EXPECT_EQ(pdfPageCount(path), int(recorded));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
               qsizetype(recorded));
 
@@ -300,5 +296,65 @@ TEST(GridPrint, EachPagePaintedAloneIsThatPageOfTheWholePrint)
         EXPECT_EQ(device.pages()[0].outlines, whole[std::size_t(i)].outlines);
         EXPECT_TRUE(
             device.pages()[0].texts.contains(QStringLiteral("%1/%2").arg(i + 1).arg(whole.size())));
+    }
+}
+
+TEST(GridPrint, APageRangeOfThePrinterPrintsThosePagesOnly)
+{
+    Grid grid;
+    fillList(grid, 300);
+    grid.printSetup().pageTexts[griddoc::kFooterRight].text = "&P/&N";
+    const std::vector<RecordedPage> whole = record(grid);
+    const int all = int(whole.size());
+    ASSERT_GE(all, 6);
+    QTemporaryDir folder;
+    const struct {
+        const char *what;
+        int from, to; // 0, 0: no range
+        int first, printed;
+    } cases[] = {
+        {"no range: every page", 0, 0, 1, all},
+        {"pages 3 to 5", 3, 5, 3, 3},
+        {"one page", 2, 2, 2, 1},
+        {"to beyond the last page", all - 1, all + 5, all - 1, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = folder.filePath(QStringLiteral("%1.pdf").arg(c.from));
+        printer.setOutputFileName(path);
+        applyPrintSetup(grid, printer);
+        if (c.from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(c.from, c.to);
+        }
+        EXPECT_EQ(printGrid(grid, printer), c.printed);
+        EXPECT_EQ(pdfPageCount(path), c.printed);
+
+        // The pages are those of the whole print, numbered as there.
+        RecordingDevice device;
+        QPainter painter(&device);
+        const QRectF pageRect = printer.pageLayout().paintRectPixels(96);
+        std::vector<int> told;
+        const int painted = paintGridPages(
+            grid, painter, pageRect, 96,
+            [&device] {
+                device.newPage();
+                return true;
+            },
+            [&told](int page, int pageCount) {
+                told.push_back(page);
+                return pageCount > 0;
+            },
+            {c.first - 1, (c.from > 0 ? c.to : all) - 1});
+        painter.end();
+        ASSERT_EQ(painted, c.printed);
+        ASSERT_EQ(int(device.pages().size()), c.printed);
+        EXPECT_EQ(int(told.size()), c.printed);
+        EXPECT_EQ(told.back(), c.printed - 1) << "progress counts the pages of the range";
+        EXPECT_EQ(device.pages()[0].texts, whole[std::size_t(c.first - 1)].texts);
+        EXPECT_TRUE(
+            device.pages()[0].texts.contains(QStringLiteral("%1/%2").arg(c.first).arg(all)));
     }
 }

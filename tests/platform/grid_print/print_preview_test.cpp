@@ -5,6 +5,7 @@
 #include "grid/preview_view.h"
 #include "grid/print_preview.h"
 #include "griddoc/print_setup.h"
+#include "pdf_pages.h"
 #include "ui/modal_driver.h"
 
 #include <QAction>
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -38,11 +38,6 @@ void fillRows(Grid &grid, int rows)
         grid.CellSetValueEx(r, 2, r * 1.5);
         grid.CellSetTextFormat(r, 2, TextFormat::numeric(2));
     }
-}
-
-int pdfPages(const Grid &grid, const QString &path)
-{
-    return printGridToPdf(grid, path);
 }
 
 QAction &action(PrintPreview &preview, const char *name)
@@ -77,7 +72,7 @@ TEST(PrintPreview, ShowsThePagesOfThePrintAndPaintsOnlyThoseInSight)
     Grid grid;
     fillRows(grid, 3000);
     QTemporaryDir dir;
-    const int printed = pdfPages(grid, dir.filePath(QStringLiteral("全部.pdf")));
+    const int printed = printGridToPdf(grid, dir.filePath(QStringLiteral("全部.pdf")));
     ASSERT_GE(printed, 50);
 
     PrintPreview preview(grid);
@@ -192,8 +187,8 @@ TEST(PrintPreview, TurningThePaperLaysThePagesOutAgain)
     fillRows(turned, 600);
     turned.printSetup().device.orientation = 2;
     QTemporaryDir dir;
-    const int portrait = pdfPages(grid, dir.filePath(QStringLiteral("竖.pdf")));
-    const int landscape = pdfPages(turned, dir.filePath(QStringLiteral("横.pdf")));
+    const int portrait = printGridToPdf(grid, dir.filePath(QStringLiteral("竖.pdf")));
+    const int landscape = printGridToPdf(turned, dir.filePath(QStringLiteral("横.pdf")));
     ASSERT_GT(landscape, portrait);
 
     PrintPreview preview(grid);
@@ -224,14 +219,16 @@ TEST(PrintPreview, PrintsThroughThePrintDialogAndCloses)
     showAndPaint(preview);
 
     // Any other window than the print dialog fails the test and is closed.
-    const auto answer = [](bool print) {
-        return [print](QWidget *window) {
+    const auto answer = [&preview](bool print) {
+        return [print, &preview](QWidget *window) {
             auto *dialog = qobject_cast<QPrintDialog *>(window);
             if (!dialog) {
                 ADD_FAILURE() << "unexpected window " << window->metaObject()->className();
                 window->close();
                 return;
             }
+            EXPECT_EQ(dialog->minPage(), 1);
+            EXPECT_EQ(dialog->maxPage(), preview.pageCount()) << "a range of the pages there are";
             if (print)
                 dialog->accept();
             else
@@ -247,11 +244,5 @@ TEST(PrintPreview, PrintsThroughThePrintDialogAndCloses)
     action(preview, "printAction").trigger();
     EXPECT_FALSE(preview.isVisible());
     EXPECT_EQ(preview.result(), QDialog::Accepted);
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QRegularExpressionMatch count =
-        QRegularExpression(QStringLiteral("/Type /Pages\\s[^>]*/Count (\\d+)"))
-            .match(QString::fromLatin1(file.readAll()));
-    ASSERT_TRUE(count.hasMatch());
-    EXPECT_EQ(count.captured(1).toInt(), preview.pageCount());
+    EXPECT_EQ(pdfPageCount(path), preview.pageCount());
 }
