@@ -1,5 +1,6 @@
 #include "workbook_reader.h"
 
+#include "reader_process.h"
 #include "xls_reader.h"
 #include "xlsx_reader.h"
 
@@ -19,7 +20,8 @@ SheetReadResult readWorkbookSheet(const QString &path, int sheetNumber,
     const QByteArray head = file.peek(4);
     if (head == QByteArrayLiteral("\xD0\xCF\x11\xE0")) {
         file.close();
-        return readXlsSheet(path, sheetNumber, limits);
+        // freexl trusts much of what a file says: a damaged one can crash it.
+        return readInChildProcess([&] { return readXlsSheet(path, sheetNumber, limits); }, limits);
     }
     if (head != QByteArrayLiteral("PK\x03\x04")) {
         builder.fail(WorkbookError::Unreadable, QStringLiteral("not a workbook"));

@@ -50,6 +50,25 @@ const char kFormulaSheet[] =
     "编码,类别,名称,单位,进货价,进货量,不导入,销售价,I,J,K,L,进货日期,供货商,备注\n"
     "F1,文具,铅笔,=3*4,=2+0.5,=1+1.5,,=E2*2,,,,,2012-10-01,甲,=1/0\n";
 
+// The .xls workbook with two bytes of its BIFF records changed: the type of the sheet's WINDOW2
+// record (0x023E) made a second DIMENSION record (0x0200). freexl crashes on it when it reads the
+// sheet's dimensions. Empty when the records cannot be walked to it.
+QByteArray withSecondDimension(QByteArray xls)
+{
+    const auto u16 = [&xls](qsizetype at) { return quint8(xls[at]) | quint8(xls[at + 1]) << 8; };
+    qsizetype at = xls.indexOf(QByteArrayLiteral("\x09\x08\x10\x00\x00\x06")); // BOF of BIFF8
+    for (int bofs = 0; at >= 0 && at + 4 <= xls.size(); at += 4 + u16(at + 2)) {
+        if (u16(at) == 0x0809)
+            ++bofs;
+        if (bofs == 2 && u16(at) == 0x023E) {
+            xls[at + 1] = 0x02;
+            xls[at] = 0x00;
+            return xls;
+        }
+    }
+    return {};
+}
+
 class ImportWindowTest : public StockTest {
 protected:
     static void SetUpTestSuite()
@@ -308,7 +327,12 @@ TEST_F(ImportWindowTest, AnUnreadableFileOrACancelChangesNothing)
     damaged.truncate(damaged.size() / 2);
     ASSERT_TRUE(folder.writeFile(QStringLiteral("damaged.xlsx"), damaged));
     ASSERT_TRUE(folder.writeFile(QStringLiteral("text.xls"), "编码,名称\n"));
-    for (const char *name : {"damaged.xlsx", "text.xls"}) {
+    QFile old(fixture("进货.xls"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray crashing = withSecondDimension(old.readAll());
+    ASSERT_FALSE(crashing.isEmpty());
+    ASSERT_TRUE(folder.writeFile(QStringLiteral("damaged.xls"), crashing));
+    for (const char *name : {"damaged.xlsx", "text.xls", "damaged.xls"}) {
         SCOPED_TRACE(name);
         dialogs.clear();
         choose(folder.filePath(QString::fromUtf8(name)));
