@@ -1,6 +1,7 @@
-# Fuzzing of the .xlsx reader, run by `make test` when clang is there: its own clang build
+# Fuzzing of the workbook readers, run by `make test` when clang is there: its own clang build
 # folder with the sanitizers, seeds written by hand-built workbooks, a bounded run. A finding
-# fails make; its input is left in $(XLSX_FUZZ_DIR)/.
+# fails make; its input is left in $(XLSX_FUZZ_DIR)/. The .xls inputs fork a child each, whose
+# cost grows with the memory the sanitizer keeps back: its quarantine is kept small.
 XLSX_FUZZ_DIR ?= build-fuzz-xlsx
 XLSX_FUZZ_SECONDS ?= 25
 XLSX_FUZZ_FLAGS ?=
@@ -20,8 +21,8 @@ fuzz-xlsx:
 	rm -rf $(XLSX_FUZZ_DIR)/fuzz-seeds
 	mkdir -p $(XLSX_FUZZ_DIR)/fuzz-seeds $(XLSX_FUZZ_DIR)/fuzz-corpus
 	$(XLSX_FUZZ_DIR)/tests/fuzz/xlsx/xlsx_fuzz_seeds $(XLSX_FUZZ_DIR)/fuzz-seeds
-	@echo "Fuzzing the .xlsx reader for $(XLSX_FUZZ_SECONDS) s (log: $(XLSX_FUZZ_DIR)/fuzz.log)"
-	@$(XLSX_FUZZ_DIR)/tests/fuzz/xlsx/xlsx_fuzz -max_total_time=$(XLSX_FUZZ_SECONDS) \
+	@echo "Fuzzing the workbook readers for $(XLSX_FUZZ_SECONDS) s (log: $(XLSX_FUZZ_DIR)/fuzz.log)"
+	@ASAN_OPTIONS=quarantine_size_mb=16 $(XLSX_FUZZ_DIR)/tests/fuzz/xlsx/xlsx_fuzz -max_total_time=$(XLSX_FUZZ_SECONDS) \
 	    -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
 	    -artifact_prefix=$(XLSX_FUZZ_DIR)/ $(XLSX_FUZZ_FLAGS) \
 	    $(XLSX_FUZZ_DIR)/fuzz-corpus $(XLSX_FUZZ_DIR)/fuzz-seeds \

@@ -86,7 +86,7 @@ SheetReadResult readInChildProcess(const SheetReader &reader, const WorkbookLimi
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
-        return failed(limits, QStringLiteral("no pipe for the reader"));
+        return failed(limits, QStringLiteral("the reader has no pipe"));
     const qint64 addressSpace = addressSpaceBytes();
     const pid_t pid = fork();
     if (pid < 0) {

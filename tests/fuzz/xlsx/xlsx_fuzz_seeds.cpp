@@ -30,6 +30,20 @@ const Seed kSeeds[] = {
      "", "<cellXfs><xf numFmtId=\"14\"/><xf numFmtId=\"22\"/><xf numFmtId=\"20\"/></cellXfs>"},
 };
 
+// What the .xls reader's child process sends back, byte by byte: a tag, no error and an empty
+// reason, one text "ab", a cell of it at A1 and the number 2.5 at B2.
+QByteArray childResult()
+{
+    const auto le32 = [](quint32 v) { return le16(quint16(v)) + le16(quint16(v >> 16)); };
+    QByteArray bytes("MSH1");
+    bytes += le32(0) + le32(0);                         // error, reason
+    bytes += le32(1) + le32(2) + le16('a') + le16('b'); // texts
+    bytes += le32(2);                                   // cells
+    bytes += le32(0) + le32(0) + QByteArray(1, '\0') + le32(0) + le32(0);
+    bytes += le32(1) + le32(1) + QByteArray(1, '\1') + le64(2.5);
+    return bytes;
+}
+
 bool write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -67,8 +81,34 @@ int main(int argc, char **argv)
         formula(1, 0, 0, le64(2.5)) + formula(1, 1, 1, le64(41183)) + formula(1, 2, 0, special(0)) +
             biffRecord(0x0207, chars(QStringLiteral("铅笔"), true)) +
             formula(1, 3, 0, special(2, 7)));
+    // Cells as freexl reads them: the shared strings, the sheet's dimensions, a shared string, a
+    // number, RK numbers one by one and in a row, a text of its own and a truth value.
+    const auto cell = [](quint16 type, int row, int column, const QByteArray &value) {
+        return biffRecord(type, le16(quint16(row)) + le16(quint16(column)) + le16(0) + value);
+    };
+    const QByteArray four = QByteArray::fromHex("04000000"),
+                     twoRk = QByteArray::fromHex("0000f03f");
+    const QByteArray cells = xlsWorkbookStream(
+        xf(0) + biffRecord(0x00FC, QByteArray::fromHex("0300000002000000") +
+                                       chars(QStringLiteral("编码"), true) +
+                                       chars(QStringLiteral("pencil"), false)),
+        biffRecord(0x0200, QByteArray::fromHex("000000000400000000000400"
+                                               "0000")) +
+            cell(0x00FD, 0, 0, QByteArray::fromHex("00000000")) +
+            cell(0x00FD, 1, 0, QByteArray::fromHex("01000000")) + cell(0x0203, 1, 1, le64(2.5)) +
+            cell(0x027E, 2, 0, twoRk) +
+            biffRecord(0x00BD, le16(3) + le16(0) + le16(0) + twoRk + le16(0) + four + le16(1)) +
+            cell(0x0204, 2, 1, chars(QStringLiteral("行内"), true)) +
+            cell(0x0205, 2, 2, QByteArray::fromHex("0100")) +
+            cell(0x00FD, 3, 3, QByteArray::fromHex("01000000")));
     if (!write(dir.filePath(QStringLiteral("xls-file")), QByteArray(1, '\xFE') + xlsFile(stream)) ||
-        !write(dir.filePath(QStringLiteral("xls-stream")), QByteArray(1, '\xFF') + stream)) {
+        !write(dir.filePath(QStringLiteral("xls-stream")), QByteArray(1, '\xFF') + stream) ||
+        !write(dir.filePath(QStringLiteral("freexl-file")),
+               QByteArray(1, '\xFC') + xlsFile(cells)) ||
+        !write(dir.filePath(QStringLiteral("freexl-stream")), QByteArray(1, '\xFD') + cells) ||
+        !write(dir.filePath(QStringLiteral("freexl-formulas")), QByteArray(1, '\xFD') + stream) ||
+        !write(dir.filePath(QStringLiteral("child-result")),
+               QByteArray(1, '\xFB') + childResult())) {
         std::fprintf(stderr, "cannot write the .xls seeds\n");
         return 1;
     }

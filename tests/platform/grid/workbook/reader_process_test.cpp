@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <unistd.h>
 #include <vector>
 
@@ -102,6 +103,35 @@ TEST(ReaderProcess, AReaderThatDiesHangsOrOverreachesIsRefused)
         EXPECT_TRUE(result.sheet.cells.empty());
         EXPECT_LT(clock.elapsed(), 10000);
     }
+}
+
+TEST(SheetTransfer, ReadsTheLayoutBuiltByHand)
+{
+    const auto le = [](quint64 value, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i)
+            out += char((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    double number = 2.5;
+    quint64 bits = 0;
+    std::memcpy(&bits, &number, 8);
+    QByteArray bytes("MSH1");
+    bytes += le(0, 4) + le(0, 4);                              // no error, empty reason
+    bytes += le(1, 4) + le(2, 4) + le('a', 2) + le(0x5B57, 2); // one text, "a字"
+    bytes += le(2, 4);                                         // two cells
+    bytes += le(0, 4) + le(0, 4) + le(0, 1) + le(0, 8);        // A1: text 0
+    bytes += le(1, 4) + le(1, 4) + le(1, 1) + le(bits, 8);     // B2: 2.5
+    const SheetReadResult result = decodeSheetResult(bytes, WorkbookLimits{});
+    ASSERT_TRUE(result.ok()) << result.reason.toStdString();
+    EXPECT_EQ(describe(result), QStringList({"2x2", "0,0:a字", "1,1:2.5"}));
+    EXPECT_EQ(encodeSheetResult(result), bytes);
+
+    QByteArray refused("MSH1");
+    refused += le(2, 4) + le(3, 4) + le('w', 2) + le('h', 2) + le('y', 2); // too large, "why"
+    const SheetReadResult error = decodeSheetResult(refused, WorkbookLimits{});
+    EXPECT_EQ(error.error, WorkbookError::TooLarge);
+    EXPECT_EQ(error.reason, "why");
 }
 
 TEST(SheetTransfer, DamagedBytesAreRefusedAndLimitsHoldAgain)
