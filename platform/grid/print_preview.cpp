@@ -86,11 +86,10 @@ PrintPreview::PrintPreview(const Grid &grid, QWidget *parent)
     m_view = new PreviewView(this);
     m_view->setObjectName(QStringLiteral("预览页面"));
     makeActions();
-    makeToolBar();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(findChild<QToolBar *>());
+    layout->addWidget(makeToolBar());
     layout->addWidget(m_view, 1);
     if (QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         resize(screen->availableSize() * 2 / 3);
@@ -189,7 +188,7 @@ void PrintPreview::makeActions()
     a.single->setChecked(true);
 }
 
-void PrintPreview::makeToolBar()
+QToolBar *PrintPreview::makeToolBar()
 {
     Actions &a = *m_actions;
     auto *bar = new QToolBar(this);
@@ -256,6 +255,7 @@ void PrintPreview::makeToolBar()
             button->setAutoRepeatDelay(200);
         }
     }
+    return bar;
 }
 
 void PrintPreview::layOutPages()

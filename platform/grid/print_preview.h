@@ -14,6 +14,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QToolBar;
 
 namespace mireva {
 
@@ -37,7 +38,7 @@ public:
 
 private:
     void makeActions();
-    void makeToolBar();
+    QToolBar *makeToolBar();
     // Lays the pages out anew for the printer's page layout.
     void layOutPages();
     void showPage(int page);
