@@ -56,6 +56,11 @@ def print_previews(build, large, runs, repetitions):
         results = run(os.path.join(build, "bench", PREVIEW), large, repetitions)
         for name, b in sorted(results.items()):
             parts = name.split("/")
+            if "page_ms" in b:  # a whole print, to a PDF file
+                print(f"{run_number} | {parts[1]} | {parts[0]} | {int(b['rows'])} | "
+                      f"{int(b['pages'])} | print: {b['real_time']:.0f} ms, "
+                      f"{b['page_ms']:.1f} ms a page")
+                continue
             print(f"{run_number} | {parts[1]} | {parts[0]} | {int(b['rows'])} | "
                   f"{int(b['pages'])} | {b['first_page_ms']:.0f} | {b['step_ms']:.1f} | "
                   f"{b['peak_MB']:.1f} | {b['kept_MB']:.1f} | {int(b['painted'])}")

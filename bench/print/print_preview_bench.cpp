@@ -10,6 +10,9 @@
 // LongGridPreview does the same on a bare grid of 200,000 rows (2,000,000 with
 // MIREVA_BENCH_LARGE set) of six columns, as long as the longest list, the sales list, gets.
 //
+// SummaryPrintPdf prints the whole of 汇总统计 to a PDF file, as the preview's print does
+// ("page_ms" a page): how long a print runs, which shows its progress after a second.
+//
 // QtPreviewAllPages is the preview as Qt's own preview widget makes it, which paints every page
 // before it shows (small size only; it takes tens of seconds and holds every page).
 #include "bench_account_set.h"
@@ -29,6 +32,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
@@ -173,6 +177,24 @@ void LongGridPreview(benchmark::State &state)
     state.counters["rows"] = rows;
 }
 BENCHMARK(LongGridPreview)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SummaryPrintPdf(benchmark::State &state)
+{
+    auto w = filledSummary(int(state.range(0)));
+    Grid &grid = *w->findChild<Grid *>(QStringLiteral("表格1"));
+    grid.PRTSetPrintVirtualLine(true);
+    QTemporaryDir folder;
+    int pages = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (auto _ : state)
+        pages = printGridToPdf(grid, folder.filePath(QStringLiteral("汇总.pdf")));
+    state.counters["pages"] = pages;
+    state.counters["page_ms"] =
+        pages > 0 ? elapsedMs(clock) / double(state.iterations()) / pages : 0;
+    state.counters["rows"] = grid.RowGetCount() - 2;
+}
+BENCHMARK(SummaryPrintPdf)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void QtPreviewAllPages(benchmark::State &state)
 {
