@@ -53,7 +53,10 @@ bool removeAccountSetFiles(const QString &path)
 db::CopyResult keepAccountSetCopy(const QString &path, const QString &target,
                                   const db::BackupProgress &progress)
 {
-    if (db::prepareDatabaseFile(path) == db::FileProblem::None) {
+    const db::FileProblem problem = db::prepareDatabaseFile(path);
+    if (problem == db::FileProblem::Locked)
+        return db::CopyResult::Busy;
+    if (problem == db::FileProblem::None) {
         StagedCopy copy(target);
         const db::CopyResult result = copy.copyFrom(path, progress);
         if (result != db::CopyResult::Copied)

@@ -37,7 +37,8 @@ bool removeAccountSetFiles(const QString &path);
 // Keeps a copy of the account set at `path` under the name `target` (replaced when it exists):
 // its committed content, read after a hot journal was rolled back, when it reads as a database;
 // otherwise its files as they are, byte for byte, the side files under `target` + "-journal" and
-// so on, so that nothing of a set that does not read is lost. A copy that fails leaves no file.
+// so on, so that nothing of a set that does not read is lost. A copy that fails leaves no file;
+// a set another program keeps locked is not copied (Busy).
 db::CopyResult keepAccountSetCopy(const QString &path, const QString &target,
                                   const db::BackupProgress &progress = {});
 

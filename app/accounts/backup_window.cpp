@@ -73,13 +73,19 @@ const QString kWriterBusy = QStringLiteral("另一个程序正在写入该套账
 // Puts the verified copy `restored` in place of the account set at `current`. A set that reads
 // (after a hot journal was rolled back) gets the copy written into it in one transaction, so
 // another program with it open reads the restored data and keeps writing into the same file; one
-// that does not read is replaced whole, its side files with it.
+// that does not read is replaced whole, its side files with it; one another program keeps locked
+// stays as it is.
 db::CopyResult putInPlace(StagedCopy &restored, const QString &current,
                           const db::BackupProgress &progress)
 {
-    if (db::prepareDatabaseFile(current) == db::FileProblem::None)
+    switch (db::prepareDatabaseFile(current)) {
+    case db::FileProblem::None:
         return db::copyDatabase(restored.path(), current, progress);
-    return restored.commit() ? db::CopyResult::Copied : db::CopyResult::TargetUnwritable;
+    case db::FileProblem::Locked:
+        return db::CopyResult::Busy;
+    default:
+        return restored.commit() ? db::CopyResult::Copied : db::CopyResult::TargetUnwritable;
+    }
 }
 
 } // namespace

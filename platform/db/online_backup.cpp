@@ -1,13 +1,10 @@
 #include "online_backup.h"
 
-#include "database_files.h"
 #include "journal_mode.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QThread>
-#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -43,34 +40,16 @@ bool isBusy(int rc)
     return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
 }
 
-// Whether the file's header gives WAL mode (file format versions 2).
-bool headerSaysWal(const QString &path)
+int openSource(Handle &source, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(20);
-    return header.size() == 20 && header[18] == 2 && header[19] == 2;
-}
-
-int openSource(Handle &source, const QString &path, bool immutable)
-{
-    sqlite3_close_v2(source.db);
-    source.db = nullptr;
-    int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
-    QByteArray name = QFile::encodeName(path);
-    if (immutable) {
-        flags |= SQLITE_OPEN_URI;
-        name = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
-    }
-    int rc = sqlite3_open_v2(name.constData(), &source.db, flags, nullptr);
+    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &source.db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)
         return rc;
     sqlite3_busy_timeout(source.db, kBusyWaitMs);
     // One read transaction for the whole copy.
-    rc = sqlite3_exec(source.db, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr,
-                      nullptr);
-    return rc;
+    return sqlite3_exec(source.db, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr,
+                        nullptr);
 }
 
 } // namespace
@@ -79,11 +58,7 @@ CopyResult copyDatabase(const QString &sourcePath, const QString &targetPath,
                         const BackupProgress &progress, QString *error)
 {
     Handle source;
-    int rc = openSource(source, sourcePath, false);
-    // A WAL-mode file without its log reads as it is; on a read-only medium only so.
-    if ((rc & 0xff) == SQLITE_CANTOPEN && QFileInfo(sourcePath).isFile() &&
-        !hasSideFiles(sourcePath) && headerSaysWal(sourcePath))
-        rc = openSource(source, sourcePath, true);
+    int rc = openSource(source, sourcePath);
     if (rc != SQLITE_OK)
         return fail(error, isBusy(rc) ? CopyResult::Busy : CopyResult::SourceUnreadable, sourcePath,
                     messageOf(source.db, rc));

@@ -26,8 +26,7 @@ enum class CopyResult {
 // last, so another program writing meanwhile neither restarts it nor gets into it: that writer
 // waits for the copy to end. When either file stays locked past a few seconds the copy gives up
 // with Busy. A failed copy leaves a target that existed as it was; a new one may be left empty.
-// A WAL-mode source without its log on a read-only medium (a foreign backup on a disc) is read
-// as the file holds it. `*error` (when given) gets SQLite's reason.
+// `*error` (when given) gets SQLite's reason.
 CopyResult copyDatabase(const QString &sourcePath, const QString &targetPath,
                         const BackupProgress &progress = {}, QString *error = nullptr);
 

@@ -259,6 +259,23 @@ TEST_F(BackupWindowTest, RestoreOfABackupInWalModeLeavesTheSetInTheRollbackJourn
     EXPECT_EQ(main->connection().query("PRAGMA journal_mode").text(0), "delete");
     EXPECT_FALSE(QFileInfo::exists(shopPath + "-wal"));
 
+    // The same backup on a read-only medium, where SQLite cannot make the files a WAL-mode file
+    // is read through.
+    LimitedFolder medium(LimitedFolder::Kind::Full);
+    if (medium.mounted()) {
+        ASSERT_TRUE(QFile::copy(backup, medium.filePath("wal.bak")));
+        ASSERT_EQ(::mount(nullptr, QFile::encodeName(medium.path()).constData(), nullptr,
+                          MS_REMOUNT | MS_RDONLY, nullptr),
+                  0);
+        addLotsAndSales(main->connection(), "Z9", 1);
+        dialogs.clear();
+        restoreFrom(medium.filePath("wal.bak"));
+        EXPECT_EQ(dialogs.messages(), QStringList{"数据恢复成功！"});
+        EXPECT_EQ(dumpAccountSet(shopPath), rows);
+        ::mount(nullptr, QFile::encodeName(medium.path()).constData(), nullptr, MS_REMOUNT,
+                nullptr);
+    }
+
     // A later backup is in the rollback journal too.
     window->setClock([] { return kNow.addSecs(120); });
     window->InitBackupWindow();

@@ -89,6 +89,26 @@ protected:
         ASSERT_TRUE(loadModeless(main));
     }
 
+    // Logs in and opens the window "数据备份/恢复" over the main window, its clock at kNow.
+    std::unique_ptr<BackupWindow> logInAndOpenBackupWindow()
+    {
+        logIn();
+        auto window = std::make_unique<BackupWindow>(*main);
+        window->setClock([] { return kNow; });
+        window->onCreated();
+        return window;
+    }
+
+    // Restores from `backup` a minute after kNow, the question answered yes.
+    void restore(BackupWindow &window, const QString &backup)
+    {
+        window.setClock([] { return kNow.addSecs(60); });
+        dialogs.answerFile(backup);
+        window.ChooseRestoreFile();
+        dialogs.answer(true);
+        window.RestoreDatabase();
+    }
+
     // The login window's 删 on the account set `item`, both questions answered yes.
     void deleteAccountSet(const QString &item)
     {
@@ -147,11 +167,9 @@ TEST_F(CrashTest, LoginDuringAnotherProgramsDeleteFailsWithAClearMessage)
 
 TEST_F(CrashTest, RestoreOverASetWithAHotJournalGivesExactlyTheBackup)
 {
-    logIn();
+    const std::unique_ptr<BackupWindow> opened = logInAndOpenBackupWindow();
+    BackupWindow &window = *opened;
     ASSERT_TRUE(main->connection().isOpen());
-    BackupWindow window(*main);
-    window.setClock([] { return kNow; });
-    window.onCreated();
     window.BackupDatabase();
     const QString backup = window.ui()->编辑框1->text();
     const QStringList backedUp = dumpAccountSet(backup);
@@ -160,11 +178,7 @@ TEST_F(CrashTest, RestoreOverASetWithAHotJournalGivesExactlyTheBackup)
     killAnImport(); // another copy of the program, while this one has the set open
 
     dialogs.clear();
-    window.setClock([] { return kNow.addSecs(60); });
-    dialogs.answerFile(backup);
-    window.ChooseRestoreFile();
-    dialogs.answer(true);
-    window.RestoreDatabase();
+    restore(window, backup);
     EXPECT_EQ(dialogs.messages(), QStringList{"数据恢复成功！"});
     EXPECT_EQ(dumpAccountSet(shop), backedUp);
     EXPECT_EQ(integrity(shop), "ok");
@@ -220,10 +234,8 @@ TEST_F(CrashTest, BackupBesideAProgramWritingEveryTenMillisecondsIsOneCommittedS
         db::Connection db(shop);
         addLotsAndSales(db, "B2", 20000); // about 20 MB: many steps of the copy
     }
-    logIn();
-    BackupWindow window(*main);
-    window.setClock([] { return kNow; });
-    window.onCreated();
+    const std::unique_ptr<BackupWindow> opened = logInAndOpenBackupWindow();
+    BackupWindow &window = *opened;
     ChildProgram writer;
     ASSERT_TRUE(writer.startAndWait({"write", shop, "10"}));
     const auto writtenLots = [&] {
@@ -261,10 +273,8 @@ TEST_F(CrashTest, KilledBackupLeavesTemporaryFilesThatTheNextBackupRemoves)
         db::Connection db(shop);
         addLotsAndSales(db, "B2", 3000);
     }
-    logIn();
-    BackupWindow window(*main);
-    window.setClock([] { return kNow; });
-    window.onCreated();
+    const std::unique_ptr<BackupWindow> opened = logInAndOpenBackupWindow();
+    BackupWindow &window = *opened;
     const QString target = window.ui()->编辑框1->text();
     ChildProgram child;
     ASSERT_TRUE(child.startAndWait({"backup", shop, target}));
@@ -279,4 +289,79 @@ TEST_F(CrashTest, KilledBackupLeavesTemporaryFilesThatTheNextBackupRemoves)
     EXPECT_EQ(QDir(folderPath).entryList(QDir::Files | QDir::Hidden),
               QStringList{QFileInfo(target).fileName()});
     EXPECT_EQ(dumpAccountSet(target), dumpAccountSet(shop));
+}
+
+TEST_F(CrashTest, RestoreBesideAProgramWritingEveryTenMillisecondsFinishes)
+{
+    {
+        db::Connection db(shop);
+        addLotsAndSales(db, "B2", 20000);
+    }
+    const std::unique_ptr<BackupWindow> opened = logInAndOpenBackupWindow();
+    BackupWindow &window = *opened;
+    window.BackupDatabase();
+    const QString backup = window.ui()->编辑框1->text();
+    const QStringList backedUp = dumpAccountSet(backup);
+    addLotsAndSales(main->connection(), "Z9", 2);
+    ChildProgram writer;
+    ASSERT_TRUE(writer.startAndWait({"write", shop, "10"}));
+
+    dialogs.clear();
+    restore(window, backup);
+    EXPECT_EQ(dialogs.messages(), QStringList{"数据恢复成功！"});
+    QThread::msleep(100);
+    writer.kill();
+
+    // The set holds the backup, and after it what the writer wrote into the restored file.
+    EXPECT_EQ(integrity(shop), "ok");
+    const QStringList live = dumpAccountSet(shop);
+    const QStringList lots = backedUp.filter(QRegularExpression("^库存:"));
+    const QStringList sales = backedUp.filter(QRegularExpression("^销售明细:"));
+    const QStringList liveLots = live.filter(QRegularExpression("^库存:"));
+    const QStringList liveSales = live.filter(QRegularExpression("^销售明细:"));
+    EXPECT_EQ(liveLots.mid(0, lots.size()), lots);
+    EXPECT_EQ(liveSales.mid(0, sales.size()), sales);
+    EXPECT_EQ(liveLots.mid(lots.size()).filter("|Z9|"), QStringList()) << "nothing from before";
+    EXPECT_EQ(liveLots.size() - lots.size(), liveSales.size() - sales.size());
+}
+
+// Another program that keeps the set locked (here a connection in the middle of a long write):
+// backup, restore and 删 say so and change nothing.
+TEST_F(CrashTest, BackupRestoreAndDeleteBesideASetKeptLockedSaySoAndChangeNothing)
+{
+    db::Connection holder(shop);
+    const auto lock = [&] {
+        ASSERT_TRUE(holder.execute("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(holder.execute("UPDATE 库存 SET 备注 = '写入中'"));
+    };
+    lock();
+    deleteAccountSet("店.mdb");
+    EXPECT_EQ(dialogs.messages().value(0), "另一个程序正在写入套账“店.mdb”，套账未删除！");
+    ASSERT_TRUE(holder.execute("ROLLBACK"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("backup/店.mdb.del.bak")));
+
+    dialogs.clear();
+    const std::unique_ptr<BackupWindow> opened = logInAndOpenBackupWindow();
+    BackupWindow &window = *opened;
+    window.BackupDatabase();
+    const QString backup = window.ui()->编辑框1->text();
+    addLotsAndSales(main->connection(), "Z9", 2);
+    const QStringList before = dumpAccountSet(shop);
+    lock();
+
+    dialogs.clear();
+    window.setClock([] { return kNow.addSecs(60); });
+    window.InitBackupWindow();
+    window.BackupDatabase();
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"备份失败：另一个程序正在写入该套账，请稍后再试。没有写入任何文件。"});
+    dialogs.clear();
+    restore(window, backup);
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"无法备份现套账：另一个程序正在写入该套账，请稍后再试。"
+                          "数据未恢复。"});
+    EXPECT_EQ(QDir(folder.filePath("backup")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(backup).fileName()});
+    ASSERT_TRUE(holder.execute("ROLLBACK"));
+    EXPECT_EQ(dumpAccountSet(shop), before);
 }
