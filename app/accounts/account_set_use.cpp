@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The mark is a shared flock on the file. SQLite locks byte ranges with fcntl only while it reads
@@ -21,6 +22,15 @@ int openForLock(const QString &path)
     return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 }
 
+// Whether the open file `fd` is the file at `path`.
+bool sameFile(int fd, const QString &path)
+{
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 } // namespace
 
 AccountSetMark markAccountSetInUse(const QString &path)
@@ -29,8 +39,12 @@ AccountSetMark markAccountSetInUse(const QString &path)
     const QString key = QFileInfo(path).canonicalFilePath();
     if (key.isEmpty())
         return AccountSetMark::NoFile;
-    if (marks.contains(key))
-        return AccountSetMark::Marked;
+    if (marks.contains(key)) {
+        if (sameFile(marks.value(key), key))
+            return AccountSetMark::Marked;
+        // A restore put another file in its place: the mark moves to it.
+        ::close(marks.take(key));
+    }
     const int fd = openForLock(key);
     if (fd < 0)
         return AccountSetMark::NoFile;

@@ -4,6 +4,7 @@
 
 #include "accounts/account_set_check.h"
 #include "accounts/account_set_files.h"
+#include "accounts/account_set_use.h"
 #include "accounts/backup_names.h"
 #include "accounts/staged_copy.h"
 #include "db/database_check.h"
@@ -205,10 +206,14 @@ QString BackupWindow::restoreFrom(const QString &chosen, const QString &current)
     db::Connection &connection = m_main.connection();
     connection.close();
     result = putInPlace(restored, current, progress.callback());
-    connection.open(current);
+    // The set in place is checked again as the login checks it, and is marked in use again (a
+    // set replaced whole is another file).
+    markAccountSetInUse(current);
+    const bool usable = accountSetProblemText(current).isEmpty();
+    const bool reopened = connection.open(current);
     if (result == db::CopyResult::Busy)
         return QStringLiteral("数据恢复失败：") + kWriterBusy + QStringLiteral("数据未恢复。");
-    return result == db::CopyResult::Copied ? QString() : failed;
+    return result == db::CopyResult::Copied && usable && reopened ? QString() : failed;
 }
 
 void BackupWindow::RestoreDatabase()

@@ -126,6 +126,25 @@ TEST_F(AccountSets, ExistingAccountSetInAnyCaseIsLeftAlone)
     EXPECT_FALSE(QFile::exists(folder.filePath("old.mdb")));
 }
 
+TEST_F(AccountSets, NewAccountSetIsNotJoinedByAJournalLeftUnderItsName)
+{
+    // The hot journal of a writer killed on an earlier set "new", left after its main file.
+    const QString earlier = folder.filePath("店.mdb");
+    {
+        db::Connection writer(earlier);
+        test::addLotsAndSales(writer, "A1", 2000);
+        ASSERT_TRUE(writer.executeScript("PRAGMA cache_size = 10; PRAGMA cache_spill = 1; BEGIN;"
+                                         "UPDATE 库存 SET 备注 = 'x';"));
+        ASSERT_TRUE(QFile::copy(earlier + "-journal", folder.filePath("new.mdb-journal")));
+        ASSERT_TRUE(writer.execute("ROLLBACK"));
+    }
+    clickNew("new");
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.filePath("new.mdb-journal")));
+    EXPECT_EQ(accountSetProblemText(folder.filePath("new.mdb")), "");
+    EXPECT_EQ(test::dumpAccountSet(folder.filePath("new.mdb")), QStringList());
+}
+
 TEST_F(AccountSets, FailedWriteOfANewAccountSetIsReported)
 {
     LimitedFolder full(LimitedFolder::Kind::Full);
