@@ -24,6 +24,8 @@ constexpr std::int16_t kPaperA4 = 9;
 constexpr std::uint32_t kFieldOrientation = 0x1;
 constexpr std::uint32_t kFieldPaperSize = 0x2;
 constexpr std::uint32_t kFieldCopies = 0x100;
+// Page layout value 5: the columns are fitted to the page width.
+constexpr std::size_t kLayoutFitToWidth = 4;
 
 [[noreturn]] void fail(const QString &what)
 {
@@ -174,8 +176,8 @@ Qt::Alignment readAlignment(const Reader &r, const QString &key)
 
 void readPrintSetup(const Reader &r, const std::string &title, griddoc::PrintSetup &print)
 {
-    r.allowOnly({"orientation", "paper", "copies", "printFixedRows", "printVirtualLines",
-                 "headerFont", "footerFont"});
+    r.allowOnly({"orientation", "paper", "copies", "fitToWidth", "printFixedRows",
+                 "printVirtualLines", "headerFont", "footerFont"});
     griddoc::DeviceMode &device = print.device;
     device.orientation = r.choice(QStringLiteral("orientation"),
                                   {QStringLiteral("portrait"), QStringLiteral("landscape")}) ==
@@ -186,6 +188,7 @@ void readPrintSetup(const Reader &r, const std::string &title, griddoc::PrintSet
     device.paperSize = kPaperA4;
     device.copies = std::int16_t(r.integer(QStringLiteral("copies"), 1, 99));
     device.fields = kFieldOrientation | kFieldPaperSize | kFieldCopies;
+    print.layout[kLayoutFitToWidth] = r.flag(QStringLiteral("fitToWidth")) ? 1 : 0;
     print.printFixedRows = r.flag(QStringLiteral("printFixedRows")) ? 1 : 0;
     print.printVirtualLines = r.flag(QStringLiteral("printVirtualLines")) ? 1 : 0;
     const griddoc::Font header = readFont(r.object(QStringLiteral("headerFont")));

@@ -114,18 +114,23 @@ void Grid::ColumnSetWidth(int col, int width)
 
 void Grid::GridAutoSizeCols()
 {
-    const QFontMetrics plain(font());
-    const int margin = 6;
-    const auto measure = [&](const QString &text, const QFont *own) {
-        return own ? QFontMetrics(*own).horizontalAdvance(text) : plain.horizontalAdvance(text);
-    };
     for (int c = 0; c < m_model.columnCount(); ++c) {
         if (m_model.columnWidths().size(c) == 0)
             continue;
-        const int widest = m_model.widestShownText(c, measure);
-        if (widest >= 0)
-            m_model.setColumnWidth(c, widest + margin);
+        const int width = columnTextWidth(c);
+        if (width >= 0)
+            m_model.setColumnWidth(c, width);
     }
+}
+
+int Grid::columnTextWidth(int col) const
+{
+    const QFontMetrics plain(font());
+    const int margin = 6;
+    const int widest = m_model.widestShownText(col, [&](const QString &text, const QFont *own) {
+        return own ? QFontMetrics(*own).horizontalAdvance(text) : plain.horizontalAdvance(text);
+    });
+    return widest >= 0 ? widest + margin : -1;
 }
 
 void Grid::CellSetTextColor(int row, int col, quint32 windowsColor)

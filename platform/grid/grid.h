@@ -60,6 +60,9 @@ public:
     int GridGetFixedCols() const { return m_model.fixedColumns(); }
     // Widens or narrows every column to its widest text; columns of width 0 stay hidden.
     void GridAutoSizeCols();
+    // The width that shows every text of the column whole: its widest shown text and the
+    // margins; -1 when no cell of the column shows a text.
+    int columnTextWidth(int col) const;
 
     // Values.
     void CellSetValue(int row, int col, QStringView text) { m_model.setText(row, col, text); }

@@ -45,9 +45,11 @@ struct Band {
 
 class PagePainter {
 public:
-    PagePainter(const Grid &grid, QPainter &painter, const PrintOptions &options)
-        : m_grid(grid), m_model(grid.model()), m_painter(painter), m_options(options),
-          m_font(inGridPixels(grid.font())),
+    // `columnWidths`: the widths the columns print at.
+    PagePainter(const Grid &grid, QPainter &painter, const PrintOptions &options,
+                const std::vector<int> &columnWidths)
+        : m_grid(grid), m_model(grid.model()), m_columns(axisOf(columnWidths)), m_painter(painter),
+          m_options(options), m_font(inGridPixels(grid.font())),
           m_textColor(rgbFromWindowsColor(grid.GridDefCellTextColor())),
           m_background(rgbFromWindowsColor(grid.GridDefCellBgColor()))
     {}
@@ -56,7 +58,7 @@ public:
     void paintPage(const PrintPage &page)
     {
         const AxisSizes &h = m_model.rowHeights();
-        const AxisSizes &w = m_model.columnWidths();
+        const AxisSizes &w = m_columns;
         const int fixedRows = m_model.fixedRows();
         const int fixedCols = m_model.fixedColumns();
         const Band rowBands[] = {{0, fixedRows - 1, 0},
@@ -76,7 +78,7 @@ private:
         if (rows.last < rows.first || cols.last < cols.first)
             return;
         const AxisSizes &h = m_model.rowHeights();
-        const AxisSizes &w = m_model.columnWidths();
+        const AxisSizes &w = m_columns;
         std::set<std::pair<int, int>> drawn;
         for (int r = rows.first; r <= rows.last; ++r) {
             if (h.size(r) <= 0)
@@ -140,8 +142,18 @@ private:
         }
     }
 
+    static AxisSizes axisOf(const std::vector<int> &sizes)
+    {
+        AxisSizes axis(0);
+        axis.setCount(int(sizes.size()));
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            axis.setSize(int(i), sizes[i]);
+        return axis;
+    }
+
     const Grid &m_grid;
     const GridModel &m_model;
+    AxisSizes m_columns;
     QPainter &m_painter;
     const PrintOptions &m_options;
     QFont m_font;
@@ -200,6 +212,13 @@ GridPages::GridPages(const Grid &grid, const QSizeF &pageSize, double dpi)
     input.pageHeight = std::max(1.0, m_page.height() - m_headerBand - m_footerBand);
     input.scale = m_options.scale;
     input.fitToWidth = m_options.fitToWidth;
+    // What the columns' texts need is measured only for a list too wide for the page.
+    const double listWidth = double(grid.model().columnWidths().total());
+    if (m_options.fitToWidth && listWidth * m_options.scale > input.pageWidth) {
+        for (int c = 0; c < grid.ColumnGetCount(); ++c)
+            input.columnNeeds.push_back(
+                input.columnWidths[std::size_t(c)] > 0 ? grid.columnTextWidth(c) : -1);
+    }
     m_cellsHeight = input.pageHeight;
     m_plan = planPrint(input);
 }
@@ -221,7 +240,8 @@ void GridPages::paint(QPainter &painter, const QPointF &origin, int index) const
     painter.scale(m_plan.scale, m_plan.scale);
     painter.setClipRect(QRectF(0, 0, width / m_plan.scale, m_cellsHeight / m_plan.scale),
                         Qt::IntersectClip);
-    PagePainter(m_grid, painter, m_options).paintPage(m_plan.pages[std::size_t(index)]);
+    PagePainter(m_grid, painter, m_options, m_plan.columnWidths)
+        .paintPage(m_plan.pages[std::size_t(index)]);
     painter.restore();
 }
 

@@ -27,7 +27,8 @@ using PrintProgress = std::function<bool(int page, int pageCount)>;
 
 // The pages of a grid for one printable area: `pageSize` in device units of `dpi`. Made from
 // the row heights and column widths alone (see print_pages.h), so it is cheap however long the
-// grid is; each page is painted on its own.
+// grid is; only a list too wide for a page fitted to its width has its columns' texts measured
+// once. Each page is painted on its own.
 class GridPages {
 public:
     GridPages(const Grid &grid, const QSizeF &pageSize, double dpi);

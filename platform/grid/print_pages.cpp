@@ -14,6 +14,32 @@ double sizeOf(const std::vector<int> &sizes, int first, int end)
     return total;
 }
 
+// Narrows the columns wider than their needs toward them, in proportion to the room they have
+// above them, until the total fits into `room` or every column is at its need.
+std::vector<int> fittedWidths(const std::vector<int> &widths, const std::vector<int> &needs,
+                              double room)
+{
+    std::vector<int> fitted = widths;
+    std::vector<int> least(widths.size());
+    double total = 0;
+    double leastTotal = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const int width = std::max(0, widths[i]);
+        const int need = i < needs.size() && needs[i] >= 0 ? needs[i] : width;
+        least[i] = std::min(width, need);
+        total += width;
+        leastTotal += least[i];
+    }
+    if (total <= room || total <= leastTotal)
+        return fitted;
+    const double kept = std::clamp((room - leastTotal) / (total - leastTotal), 0.0, 1.0);
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        if (widths[i] > 0)
+            fitted[i] = least[i] + int((widths[i] - least[i]) * kept);
+    }
+    return fitted;
+}
+
 } // namespace
 
 std::vector<PageSpan> breakIntoSpans(const std::vector<int> &sizes, int start, double room)
@@ -48,7 +74,10 @@ PrintPlan planPrint(const PrintPlanInput &input)
     const int fixedRows = std::clamp(input.fixedRows, 0, rows);
     const int fixedCols = std::clamp(input.fixedColumns, 0, cols);
     plan.scale = input.scale > 0 ? input.scale : 1;
-    const double totalWidth = sizeOf(input.columnWidths, 0, cols);
+    plan.columnWidths = input.fitToWidth ? fittedWidths(input.columnWidths, input.columnNeeds,
+                                                        input.pageWidth / plan.scale)
+                                         : input.columnWidths;
+    const double totalWidth = sizeOf(plan.columnWidths, 0, cols);
     if (input.fitToWidth && totalWidth * plan.scale > input.pageWidth && totalWidth > 0)
         plan.scale = input.pageWidth / totalWidth;
 
@@ -56,9 +85,9 @@ PrintPlan planPrint(const PrintPlanInput &input)
     const double rowRoom =
         std::max(1.0, input.pageHeight / plan.scale - sizeOf(input.rowHeights, 0, fixedRows));
     const double colRoom =
-        std::max(1.0, input.pageWidth / plan.scale - sizeOf(input.columnWidths, 0, fixedCols));
+        std::max(1.0, input.pageWidth / plan.scale - sizeOf(plan.columnWidths, 0, fixedCols));
     std::vector<PageSpan> rowSpans = breakIntoSpans(input.rowHeights, fixedRows, rowRoom);
-    std::vector<PageSpan> colSpans = breakIntoSpans(input.columnWidths, fixedCols, colRoom);
+    std::vector<PageSpan> colSpans = breakIntoSpans(plan.columnWidths, fixedCols, colRoom);
     if (rowSpans.empty())
         rowSpans.push_back({fixedRows, fixedRows - 1});
     if (colSpans.empty())

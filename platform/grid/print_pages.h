@@ -30,8 +30,13 @@ struct PrintPlanInput {
     double pageWidth = 0;
     double pageHeight = 0;
     double scale = 1;
-    // Shrinks the scale so that every visible column fits across one page.
+    // Fits every visible column across one page: columns wider than their texts are narrowed
+    // toward the widths in columnNeeds first (in proportion to the room they have), and only
+    // when those do not fit either is the scale shrunk.
     bool fitToWidth = false;
+    // The narrowest width each column may take in a fit, so that its texts show whole; empty,
+    // or an entry below 0, lets the column keep its width.
+    std::vector<int> columnNeeds;
 };
 
 struct PrintPage {
@@ -42,6 +47,8 @@ struct PrintPage {
 
 struct PrintPlan {
     double scale = 1;
+    // The column widths printed, before the scale.
+    std::vector<int> columnWidths;
     // Down the rows first, then across to the next columns; at least one page.
     std::vector<PrintPage> pages;
 };

@@ -141,6 +141,7 @@ TEST_P(GridTemplate, GivesTheListItsColumnsWidthsAndCaptionRow)
 
     EXPECT_EQ(grid.printSetup().device.orientation, c.orientation);
     EXPECT_EQ(grid.printSetup().printFixedRows, 1u);
+    EXPECT_EQ(grid.printSetup().layout[4], 1u) << "printed fitted to the page width";
 }
 
 TEST_P(GridTemplate, FormatsAmountsOfItsDataRowWithTwoDecimals)
@@ -225,6 +226,7 @@ TEST(GridTemplateGeneration, RefusesDescriptionsThatMakeNoTemplate)
         {"caption outside GBK", withColumn0("caption", QString::fromUtf8("\xF0\x9F\x98\x80"))},
         {"unknown format", withColumn0("format", "percent")},
         {"unknown orientation", printWith("orientation", "sideways")},
+        {"fit to width not a flag", printWith("fitToWidth", 1)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

@@ -124,3 +124,53 @@ TEST(PrintPages, ScaleFixedColumnsAndEmptyLists)
         EXPECT_EQ(plan.pages[0], c.first);
     }
 }
+
+TEST(PrintPages, FitNarrowsWideColumnsToTheirTextsBeforeShrinkingTheScale)
+{
+    const struct {
+        const char *what;
+        std::vector<int> widths, needs;
+        double pageWidth;
+        std::vector<int> printed;
+        double scale;
+    } cases[] = {
+        {"a list narrower than the page keeps its widths",
+         {100, 200},
+         {50, 60},
+         400,
+         {100, 200},
+         1},
+        {"the room above the texts shrinks in proportion",
+         {100, 300, 200},
+         {50, 100, 200},
+         400,
+         {60, 140, 200},
+         1},
+        {"hidden columns stay hidden", {0, 300, 300}, {-1, 100, 100}, 400, {0, 200, 200}, 1},
+        {"columns without a need keep their widths", {300, 300}, {-1, 100}, 400, {300, 100}, 1},
+        {"texts wider than the page: the scale shrinks",
+         {400, 400},
+         {300, 500},
+         400,
+         {300, 400},
+         400.0 / 700},
+        {"without needs only the scale shrinks", {400, 400}, {}, 400, {400, 400}, 0.5},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintPlanInput input;
+        input.rowHeights = {20, 20, 20};
+        input.columnWidths = c.widths;
+        input.columnNeeds = c.needs;
+        input.pageWidth = c.pageWidth;
+        input.pageHeight = 1000;
+        input.fitToWidth = true;
+        const PrintPlan plan = planPrint(input);
+        EXPECT_EQ(plan.columnWidths, c.printed);
+        EXPECT_DOUBLE_EQ(plan.scale, c.scale);
+        EXPECT_EQ(plan.pages.size(), 1u) << "every column on the one page";
+
+        input.fitToWidth = false;
+        EXPECT_EQ(planPrint(input).columnWidths, c.widths) << "no fit: the widths as they are";
+    }
+}

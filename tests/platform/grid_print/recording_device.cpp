@@ -18,13 +18,15 @@ public:
     void drawTextItem(const QPointF &at, const QTextItem &item) override
     {
         const QPointF start = state->transform().map(at);
-        QStringList &texts = m_pages.back().texts;
-        if (!texts.isEmpty() && qAbs(start.y() - m_end.y()) < 0.01 &&
-            qAbs(start.x() - m_end.x()) < 0.01)
-            texts.last() += item.text();
-        else
-            texts << item.text();
-        m_end = state->transform().map(at + QPointF(item.width(), 0));
+        const QPointF end = state->transform().map(at + QPointF(item.width(), 0));
+        RecordedPage &page = m_pages.back();
+        if (!page.texts.isEmpty() && page.baselines.last().p2() == start) {
+            page.texts.last() += item.text();
+            page.baselines.last().setP2(end);
+        } else {
+            page.texts << item.text();
+            page.baselines << QLineF(start, end);
+        }
     }
     void drawRects(const QRectF *, int count) override
     {
@@ -45,7 +47,6 @@ public:
 private:
     std::vector<RecordedPage> &m_pages;
     Qt::BrushStyle m_brush = Qt::NoBrush;
-    QPointF m_end{-1e9, -1e9};
 };
 
 RecordingDevice::RecordingDevice(int dpi) : m_engine(std::make_unique<Engine>(m_pages)), m_dpi(dpi)

@@ -3,6 +3,7 @@
 // A paint device that records, page by page, the texts painted on it and the outlines drawn,
 // so a test can see what a printout holds without a printer.
 
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QStringList>
@@ -11,7 +12,8 @@
 
 struct RecordedPage {
     QStringList texts;
-    int outlines = 0; // rectangles drawn without a fill
+    QList<QLineF> baselines; // of each text, from its start to its end, in device pixels
+    int outlines = 0;        // rectangles drawn without a fill
     int lines = 0;
 };
 
