@@ -179,6 +179,26 @@ TEST(PrintPreview, ZoomFitAndModesKeepTheCurrentPage)
     EXPECT_EQ(view.fit(), PreviewView::Fit::Page);
 }
 
+TEST(PrintPreview, PagesTooLargeToKeepArePaintedWhereTheyShow)
+{
+    Grid grid;
+    fillRows(grid, 200);
+    PrintPreview preview(grid);
+    showAndPaint(preview);
+    PreviewView &view = preview.view();
+    ASSERT_GE(view.keptPages(), 1);
+    view.setZoom(10); // a page of about 7,900 by 11,200 pixels
+    const int painted = view.paintedPages();
+    view.viewport()->repaint();
+    EXPECT_EQ(view.keptPages(), 0) << "the pictures of the old zoom given up, none kept";
+    EXPECT_EQ(view.paintedPages(), painted + 1);
+    view.viewport()->repaint();
+    EXPECT_EQ(view.paintedPages(), painted + 2) << "painted again each time";
+    view.setFit(PreviewView::Fit::Page);
+    view.viewport()->repaint();
+    EXPECT_EQ(view.keptPages(), 1);
+}
+
 TEST(PrintPreview, TurningThePaperLaysThePagesOutAgain)
 {
     Grid grid;
