@@ -8,7 +8,8 @@
 // pages painted and the page pictures held when it closes.
 //
 // LongGridPreview does the same on a bare grid of 200,000 rows (2,000,000 with
-// MIREVA_BENCH_LARGE set) of six columns, as long as the longest list, the sales list, gets.
+// MIREVA_BENCH_LARGE set) of six columns, as long as the longest list, the sales list, gets, and
+// wider than a page, which its print setup fits to the page width.
 //
 // SummaryPrintPdf prints the whole of 汇总统计 to a PDF file, as the preview's print does
 // ("page_ms" a page): how long a print runs, which shows its progress after a second.
@@ -23,6 +24,7 @@
 #include "grid/grid_print.h"
 #include "grid/preview_view.h"
 #include "grid/print_preview.h"
+#include "griddoc/print_setup.h"
 #include "lists/list_output.h"
 #include "reports/summary_window.h"
 
@@ -163,8 +165,11 @@ void LongGridPreview(benchmark::State &state)
     Grid grid;
     grid.ColumnSetCount(6);
     grid.RowSetCount(rows + 1);
-    for (int c = 0; c < 6; ++c)
+    for (int c = 0; c < 6; ++c) {
         grid.CellSetValue(0, c, QStringLiteral("列%1").arg(c));
+        grid.ColumnSetWidth(c, 160);
+    }
+    grid.printSetup().layout[4] = 1; // fit to the page width
     for (int r = 1; r <= rows; ++r) {
         grid.CellSetValue(r, 0, QStringLiteral("2012-%1").arg(r));
         grid.CellSetValue(r, 1, QStringLiteral("商品%1号").arg(r % 9973));
