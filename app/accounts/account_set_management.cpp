@@ -18,6 +18,8 @@ namespace mireva {
 
 namespace {
 
+constexpr int kMaxAccountSetNameLength = 50;
+
 bool onlyBlanksAndDots(const QString &name)
 {
     return std::all_of(name.begin(), name.end(), [](QChar c) { return c.isSpace() || c == u'.'; });
@@ -78,6 +80,13 @@ void NewAccountSet(QWidget *parent, QComboBox &list)
     const QString name = typed.toLower();
     if (isForbiddenAccountSetName(name)) {
         dialogs().message(parent, QStringLiteral("该名称被禁止！"));
+        return;
+    }
+    // The names made from it (backups with their stamps, a deleted set's copy) must still fit a
+    // file name, and every message that names it must stay readable.
+    if (name.size() > kMaxAccountSetNameLength) {
+        dialogs().message(
+            parent, QStringLiteral("套账名字太长，最多%1个字！").arg(kMaxAccountSetNameLength));
         return;
     }
     const QString fileName = name + QStringLiteral(".mdb");

@@ -158,6 +158,8 @@ void SaleWindow::ConfirmSale()
     sale.remark = m_ui->编辑框_备注->toPlainText();
     sale.user = loginState().userName;
     sale.salesNumber = m_ui->标签_销售单号->text();
+    if (!checkWithinEntryBound(this, sale.price * sale.quantity))
+        return;
 
     QString usedNumber;
     double storedStock = 0;

@@ -213,6 +213,12 @@ void StockEntryWindow::ConfirmStockEntry()
     input.salePrice = ui.销售价->text();
     input.supplier = ui.供货商->currentText();
     input.remark = ui.备注->text();
+    // A new lot's amounts stay within the bound; an edit keeps what a lot read from a workbook
+    // carries.
+    const double quantity = textToNumber(input.quantity);
+    for (const QString &price : {input.purchasePrice, input.salePrice})
+        if (!editMode() && !checkWithinEntryBound(this, textToNumber(price) * quantity))
+            return;
 
     db::Connection &connection = m_main.connection();
     const bool edit = editMode();

@@ -1,9 +1,9 @@
 #include "users/password_cipher.h"
 
+#include "core/gbk_text.h"
 #include "crypto/cipher.h"
 #include "crypto/digest.h"
 #include "crypto/random.h"
-#include "core/gbk_text.h"
 
 #include <QStringList>
 
@@ -95,6 +95,16 @@ QString DecryptText(const QString &stored, const QString &key)
     if (upToFirstZero(decipher(*keyCheck, toGbk(saltText))) != keyDigest(key))
         return {};
     return fromGbk(upToFirstZero(decipher(*payload, toGbk(key + saltText))));
+}
+
+bool isStorablePassword(const QString &password)
+{
+    return !password.contains(QChar(u'\0'));
+}
+
+QString unstorablePasswordMessage()
+{
+    return QStringLiteral("密码中含有空字符，无法保存，请重新输入！");
 }
 
 } // namespace mireva

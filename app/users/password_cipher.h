@@ -13,6 +13,11 @@ QString EncryptText(const QString &text, const QString &key);
 // The text back; the empty text when `stored` is not of that form or was made under another key.
 QString DecryptText(const QString &stored, const QString &key);
 
+// Whether EncryptText keeps the text whole: DecryptText ends a text at its first NUL character.
+bool isStorablePassword(const QString &password);
+// The refusal of a password that is not storable.
+QString unstorablePasswordMessage();
+
 // EncryptText with a given salt (10 to 999), for reproducible files made at build time.
 QString EncryptTextWithSalt(const QString &text, const QString &key, int salt);
 

@@ -6,6 +6,7 @@
 #include "startup/program_state.h"
 #include "ui/dialogs.h"
 #include "ui_password_window.h"
+#include "users/password_cipher.h"
 #include "users/user_store.h"
 
 #include <QPointer>
@@ -38,6 +39,10 @@ void PasswordWindow::ChangePassword()
     }
     if (newPassword != m_ui->编辑框3->text()) {
         dialogs().message(this, QStringLiteral("两次输入的新密码不相同！"));
+        return;
+    }
+    if (!isStorablePassword(newPassword)) {
+        dialogs().message(this, unstorablePasswordMessage());
         return;
     }
     const QString name = m_ui->编辑框8->text();

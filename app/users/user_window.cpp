@@ -6,6 +6,7 @@
 #include "startup/settings.h"
 #include "ui/dialogs.h"
 #include "ui_user_window.h"
+#include "users/password_cipher.h"
 #include "users/user_store.h"
 
 #include <QDateTime>
@@ -97,6 +98,10 @@ void UserWindow::AddUser()
     }
     if (password != m_ui->编辑框7->text()) {
         dialogs().message(this, QStringLiteral("两次输入的新密码不相同！"));
+        return;
+    }
+    if (!isStorablePassword(password)) {
+        dialogs().message(this, unstorablePasswordMessage());
         return;
     }
     if (addUser(m_connection, name, password, groupOfIndex(group), QDateTime::currentDateTime()) !=

@@ -8,6 +8,11 @@
 
 namespace mireva {
 
+bool isWithinEntryBound(double value)
+{
+    return std::abs(value) < kLargestEntryNumber;
+}
+
 double textToNumber(const QString &text)
 {
     qsizetype i = 0;

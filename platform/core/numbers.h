@@ -8,6 +8,15 @@ namespace mireva {
 // Two numbers differ only when they are more than this apart.
 inline constexpr double kNumberTolerance = 1e-07;
 
+// Amounts, prices and quantities are kept below this, so that a double holds every cent of them
+// and of their sums (below 2^53 / 100, about 9.007e13, each cent is a distinct double).
+inline constexpr double kLargestEntryNumber = 1e13;
+// The digits before the decimal point of a number below that bound.
+inline constexpr int kMaxEntryWholeDigits = 13;
+
+// Whether |value| is below kLargestEntryNumber (NaN and infinities are not).
+bool isWithinEntryBound(double value);
+
 // The platform's text-to-number conversion: leading blanks, an optional sign, digits and at most
 // one decimal point are read from the start of the text; the rest is ignored. A text that does not
 // start with a number gives 0.

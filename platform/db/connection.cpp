@@ -40,6 +40,23 @@ int comparePinyinUtf16(void *collator, int lengthA, const void *a, int lengthB, 
     return static_cast<const PinyinCollator *>(collator)->compare(viewA, viewB);
 }
 
+// The text with every lone UTF-16 surrogate as U+FFFD. SQLite would join a lone high surrogate
+// with whatever unit follows it into one character, changing the text's neighbours.
+QString withoutLoneSurrogates(const QString &text)
+{
+    if (text.isValidUtf16())
+        return text;
+    QString sound = text;
+    for (qsizetype i = 0; i < sound.size(); ++i) {
+        const QChar c = sound[i];
+        if (c.isHighSurrogate() && i + 1 < sound.size() && sound[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            sound[i] = QChar::ReplacementCharacter;
+    }
+    return sound;
+}
+
 // Finalizes the statement when it goes out of scope.
 struct Statement {
     sqlite3_stmt *stmt = nullptr;
@@ -68,10 +85,12 @@ bool bindAll(sqlite3_stmt *stmt, const QList<Value> &params, QString *error)
         case Value::Kind::Real:
             rc = sqlite3_bind_double(stmt, i + 1, v.real());
             break;
-        case Value::Kind::Text:
-            rc = sqlite3_bind_text16(stmt, i + 1, v.text().utf16(), int(v.text().size() * 2),
+        case Value::Kind::Text: {
+            const QString text = withoutLoneSurrogates(v.text());
+            rc = sqlite3_bind_text16(stmt, i + 1, text.utf16(), int(text.size() * 2),
                                      SQLITE_TRANSIENT);
             break;
+        }
         }
         if (rc != SQLITE_OK) {
             *error = QString::fromUtf8(sqlite3_errstr(rc));
