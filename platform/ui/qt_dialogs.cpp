@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace mireva {
@@ -16,11 +17,22 @@ struct ButtonSpec {
     const char16_t *text;
 };
 
-// Shows a box with the given buttons (the last one also answers Escape); the button pressed.
+// The dialogs live on the heap: a parent destroyed while one is open takes the dialog with it,
+// and the caller then gets the answer of a cancelled dialog.
+template <class Dialog> struct OpenDialog {
+    QPointer<Dialog> dialog;
+    ~OpenDialog() { delete dialog.data(); }
+    // The dialog's result, or Rejected when it went away with its parent.
+    int exec() { return dialog->exec() == QDialog::Accepted && dialog ? QDialog::Accepted : 0; }
+};
+
+// Shows a box with the given buttons (the last one also answers Escape); the button pressed, or
+// NoButton when the box went away with its parent.
 QMessageBox::StandardButton showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                     const QString &text, std::initializer_list<ButtonSpec> buttons)
 {
-    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    OpenDialog<QMessageBox> open{new QMessageBox(icon, title, text, QMessageBox::NoButton, parent)};
+    QMessageBox &box = *open.dialog;
     QAbstractButton *last = nullptr;
     for (const ButtonSpec &spec : buttons) {
         last = box.addButton(spec.button);
@@ -29,19 +41,22 @@ QMessageBox::StandardButton showBox(QWidget *parent, QMessageBox::Icon icon, con
     box.setDefaultButton(buttons.begin()->button);
     box.setEscapeButton(last);
     box.exec();
-    return box.standardButton(box.clickedButton());
+    return open.dialog ? open.dialog->standardButton(open.dialog->clickedButton())
+                       : QMessageBox::NoButton;
 }
 
-QString runFileDialog(QFileDialog &dialog, const QString &filter, const QString &defaultExtension)
+QString runFileDialog(OpenDialog<QFileDialog> &open, const QString &filter,
+                      const QString &defaultExtension)
 {
+    QFileDialog &dialog = *open.dialog;
     dialog.setNameFilters(qtNameFilters(filter));
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setDefaultSuffix(defaultExtension.startsWith(u'.') ? defaultExtension.mid(1)
                                                               : defaultExtension);
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (open.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    return open.dialog->selectedFiles().value(0);
 }
 
 } // namespace
@@ -66,51 +81,55 @@ bool QtDialogs::yesNo(QWidget *parent, const QString &text, const QString &title
 QString QtDialogs::input(QWidget *parent, const QString &prompt, const QString &title,
                          const QString &initialText, bool *accepted)
 {
-    QInputDialog dialog(parent);
+    OpenDialog<QInputDialog> open{new QInputDialog(parent)};
+    QInputDialog &dialog = *open.dialog;
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(initialText);
     dialog.setOkButtonText(QStringLiteral("确定"));
     dialog.setCancelButtonText(QStringLiteral("取消"));
-    const bool ok = dialog.exec() == QDialog::Accepted;
+    const bool ok = open.exec() == QDialog::Accepted;
     if (accepted)
         *accepted = ok;
-    return ok ? dialog.textValue() : QString();
+    return ok ? open.dialog->textValue() : QString();
 }
 
 QString QtDialogs::openFile(QWidget *parent, const QString &title, const QString &filter,
                             const QString &defaultExtension)
 {
-    QFileDialog dialog(parent, title);
+    OpenDialog<QFileDialog> open{new QFileDialog(parent, title)};
+    QFileDialog &dialog = *open.dialog;
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("打开"));
-    return runFileDialog(dialog, filter, defaultExtension);
+    return runFileDialog(open, filter, defaultExtension);
 }
 
 QString QtDialogs::saveFile(QWidget *parent, const QString &title, const QString &filter,
                             const QString &defaultExtension, const QString &suggestedName)
 {
-    QFileDialog dialog(parent, title);
+    OpenDialog<QFileDialog> open{new QFileDialog(parent, title)};
+    QFileDialog &dialog = *open.dialog;
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("保存"));
     if (!suggestedName.isEmpty())
         dialog.selectFile(suggestedName);
-    return withDefaultExtension(runFileDialog(dialog, filter, defaultExtension), defaultExtension);
+    return withDefaultExtension(runFileDialog(open, filter, defaultExtension), defaultExtension);
 }
 
 QString QtDialogs::browseFolder(QWidget *parent, const QString &title)
 {
-    QFileDialog dialog(parent, title);
+    OpenDialog<QFileDialog> open{new QFileDialog(parent, title)};
+    QFileDialog &dialog = *open.dialog;
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("选择"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
-    if (dialog.exec() != QDialog::Accepted)
+    if (open.exec() != QDialog::Accepted)
         return {};
-    return dialog.selectedFiles().value(0);
+    return open.dialog->selectedFiles().value(0);
 }
 
 void QtDialogs::errorMessage(QWidget *parent, const QString &text, const QString &title)

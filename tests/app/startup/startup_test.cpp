@@ -266,8 +266,8 @@ namespace {
 } // namespace
 
 // A main window closed while it starts up ends the program cleanly, whichever step was running:
-// the tips' wait (closed by the window system's close event, as the close button does), or a
-// message box about a template.
+// the tips' wait or the first paint (closed by the window system's close event, as the close
+// button does), or a message box about a template.
 TEST_F(StartupTest, ClosingTheMainWindowWhileItStartsEndsTheProgramCleanly)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -288,6 +288,18 @@ TEST_F(StartupTest, ClosingTheMainWindowWhileItStartsEndsTheProgramCleanly)
         });
         poll->start(1);
     };
+    // The first paint waits for the window system while timers run: closed once it shows.
+    const auto duringTheFirstPaint = [this](MainWindow *main) {
+        templates::writeTemplates(MIREVA_TEMPLATE_SOURCES, folder.path());
+        auto *poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, [poll, window = QPointer<MainWindow>(main)] {
+            if (!window || !window->isVisible())
+                return;
+            poll->stop();
+            window->windowHandle()->close();
+        });
+        poll->start(1);
+    };
     const auto atTheTemplateMessage = [this](MainWindow *main) {
         dialogs.setCallHook([window = QPointer<MainWindow>(main)](const DialogCall &call) {
             if (call.kind == DialogKind::ErrorMessage && window)
@@ -299,6 +311,7 @@ TEST_F(StartupTest, ClosingTheMainWindowWhileItStartsEndsTheProgramCleanly)
         std::function<void(MainWindow *)> prepare;
     } cases[] = {
         {"during the tips' wait", duringTheTipsWait},
+        {"during the first paint", duringTheFirstPaint},
         {"at the template message", atTheTemplateMessage},
     };
     for (const auto &c : cases) {

@@ -6,8 +6,10 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace mireva;
@@ -217,4 +219,36 @@ TEST(QtDialogs, FolderBrowserGivesTheChosenFolder)
             dialog->reject();
     });
     EXPECT_EQ(qt.browseFolder(nullptr, QStringLiteral("选择目录")), QString());
+}
+
+// A window destroyed while one of its dialogs is open takes the dialog with it: the call returns
+// the answer of a cancelled dialog, and nothing is destroyed twice.
+TEST(QtDialogs, ADialogWhoseWindowGoesAwayCountsAsCancelled)
+{
+    QtDialogs qt;
+    const struct {
+        const char *name;
+        std::function<QString(QWidget *)> ask;
+    } cases[] = {
+        {"message", [&](QWidget *w) { return qt.message(w, "x"), QString("done"); }},
+        {"ok/cancel", [&](QWidget *w) { return QString(qt.okCancel(w, "x") ? "ok" : "done"); }},
+        {"yes/no", [&](QWidget *w) { return QString(qt.yesNo(w, "x") ? "yes" : "done"); }},
+        {"input", [&](QWidget *w) { return qt.input(w, "x", "t", "typed") + "done"; }},
+        {"open", [&](QWidget *w) { return qt.openFile(w, "t", "*.x|*.x", "x") + "done"; }},
+        {"save", [&](QWidget *w) { return qt.saveFile(w, "t", "*.x|*.x", "x", "a") + "done"; }},
+        {"folder", [&](QWidget *w) { return qt.browseFolder(w, "t") + "done"; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<QWidget> window = new QWidget;
+        window->show();
+        bool reached = false;
+        actOnNextModal([&](QWidget *) {
+            reached = true;
+            delete window.data();
+        });
+        EXPECT_EQ(c.ask(window), "done");
+        EXPECT_TRUE(reached);
+        EXPECT_TRUE(window.isNull());
+    }
 }
