@@ -246,7 +246,8 @@ TEST_F(CrashTest, BackupBesideAProgramWritingEveryTenMillisecondsIsOneCommittedS
     const double writtenBefore = writtenLots();
     window.BackupDatabase();
     EXPECT_EQ(dialogs.messages(), QStringList{"备份成功！"});
-    QThread::msleep(100);
+    for (int waited = 0; writtenLots() <= writtenBefore && waited < 5000; waited += 20)
+        QThread::msleep(20);
     EXPECT_GT(writtenLots(), writtenBefore) << "the writer went on";
     writer.kill();
 
