@@ -13,6 +13,7 @@
 #include "sales/sale_edit_window.h"
 #include "sales/sale_window.h"
 #include "sales/sales_list.h"
+#include "sales/sales_number.h"
 #include "startup/program_state.h"
 #include "startup/settings.h"
 #include "stock/stock_entry_window.h"
@@ -25,6 +26,7 @@
 #include "ui_income_list_window.h"
 #include "ui_main_window.h"
 #include "ui_password_window.h"
+#include "ui_sale_window.h"
 #include "ui_stock_entry_window.h"
 #include "ui_user_window.h"
 #include "users/password_cipher.h"
@@ -157,10 +159,12 @@ TEST_F(WindowGoneTest, DeletingASale)
 {
     const struct {
         const char *goneAt;
+        bool removedMeanwhile; // by another program, before the answer
         int salesLeft;
     } cases[] = {
-        {"确认删除销售单号为：XS1", 1},
-        {"删除成功！", 0},
+        {"确认删除销售单号为：XS1", false, 1},
+        {"删除成功！", false, 0},
+        {"要删除的销售记录已不存在", true, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.goneAt);
@@ -169,6 +173,8 @@ TEST_F(WindowGoneTest, DeletingASale)
         shop.execute("DELETE FROM 库存");
         addSale(addLot());
         focusFirstSale();
+        if (c.removedMeanwhile)
+            shop.execute("DELETE FROM 销售明细");
         dialogs.clear();
         dialogs.answer(true);
         goneDuring(c.goneAt, [&] { DeleteSale(*main); });
@@ -188,6 +194,28 @@ TEST_F(WindowGoneTest, MessagesOfTheWindowsOverTheMainWindow)
     } cases[] = {
         {"sale", "销售数量不能大于库存数量!",
          [](MainWindow &w) { (new SaleWindow(w, SaleSource()))->ConfirmSale(); }},
+        {"sale numbers used up", "今天的销售单号已用完",
+         [this](MainWindow &w) {
+             shop.execute("UPDATE 销售明细 SET 销售单号 = ?", {SalesDatePrefix() + "9999"});
+             (new SaleWindow(w, SaleSource()))->onCreated();
+             shop.execute("UPDATE 销售明细 SET 销售单号 = 'XS1'");
+         }},
+        {"sale number taken meanwhile", "销售单号",
+         [this, lot](MainWindow &w) {
+             SaleSource source;
+             source.product = {"A1", "饮料", "可乐", "瓶"};
+             source.lot = lot;
+             source.stockLimit = 5;
+             source.suggestedPrice = "3";
+             auto *sale = new SaleWindow(w, source);
+             sale->onCreated();
+             const QString number = sale->ui()->标签_销售单号->text();
+             shop.execute("UPDATE 销售明细 SET 销售单号 = ?", {number});
+             sale->ConfirmSale();
+             EXPECT_EQ(count("销售明细"), 2) << "the sale was written under the next number";
+             shop.execute("DELETE FROM 销售明细 WHERE 销售单号 <> ?", {number});
+             shop.execute("UPDATE 销售明细 SET 销售单号 = 'XS1'");
+         }},
         {"sale edit", "要修改的销售记录已不存在",
          [this](MainWindow &w) {
              focusFirstSale();
@@ -207,6 +235,13 @@ TEST_F(WindowGoneTest, MessagesOfTheWindowsOverTheMainWindow)
                  box->setText("1");
              ui.进货量->setText("0");
              entry->ConfirmStockEntry();
+         }},
+        {"income list without its account set", "账套数据库打不开",
+         [this](MainWindow &w) {
+             const QString kept = loginState().accountSetPath;
+             loginState().accountSetPath = folder.filePath("无/店.mdb");
+             (new IncomeListWindow(&w))->onCreated();
+             loginState().accountSetPath = kept;
          }},
         {"income entry", "请输入金额！",
          [](MainWindow &w) {
