@@ -5,6 +5,7 @@
 #include "finance/income_entry_window.h"
 #include "finance/income_list_window.h"
 #include "grid/grid.h"
+#include "grid_templates.h"
 #include "main/main_window.h"
 #include "sales/sale_window.h"
 #include "startup/program_state.h"
@@ -47,6 +48,9 @@ namespace {
 const QChar kHigh(0xD83D); // the first half of a surrogate pair, alone
 const QChar kLow(0xDE00);  // the second half, alone
 const QString kReplacement(QChar::ReplacementCharacter);
+// The kinds of the income entry window's list.
+constexpr int kExpense = 0;
+constexpr int kIncome = 1;
 
 class InputBoundsTest : public ::testing::Test {
 protected:
@@ -56,6 +60,7 @@ protected:
         const QString shopPath = folder.filePath("店.mdb");
         ASSERT_TRUE(test::logInOnNewAccountSet(shopPath, "超级管理员", QDate(2012, 10, 15)));
         ASSERT_TRUE(shop.open(shopPath));
+        templates::writeTemplates(MIREVA_TEMPLATE_SOURCES, folder.path());
         QFile schema(QStringLiteral(MIREVA_TEST_USERS_SQL));
         ASSERT_TRUE(schema.open(QIODevice::ReadOnly));
         ASSERT_TRUE(users.open(folder.filePath("data.mdb"), db::OpenMode::CreateIfMissing));
@@ -83,12 +88,12 @@ protected:
 
     // An income entered in the entry window: item, remark and the amount typed or pasted.
     void enterIncome(const QString &item, const QString &remark,
-                     const std::function<void(QLineEdit *)> &enterAmount)
+                     const std::function<void(QLineEdit *)> &enterAmount, int kind = kIncome)
     {
         IncomeEntryWindow window(shop, {}, std::nullopt, {}, main.get());
         window.onCreated();
         Ui::IncomeEntryWindow &ui = *window.ui();
-        ui.其它收支_组合框_类别_添加->setCurrentIndex(1);
+        ui.其它收支_组合框_类别_添加->setCurrentIndex(kind);
         ui.其它收支_组合框_事项_添加->setEditText(item);
         ui.其它收支_编辑框_备注->setPlainText(remark);
         enterAmount(ui.其它收支_编辑框_金额);
@@ -156,6 +161,18 @@ TEST_F(InputBoundsTest, TextsAndNumbersAreStoredSoundOrRefusedWithAMessage)
         QString expectedStored;
         QStringList expectedMessages;
     } cases[] = {
+        {"the largest income keeps a cent of expense in the net total",
+         [&] {
+             enterIncome("房租", "", typed("9999999999999.99"));
+             enterIncome("电费", "", typed("0.01"), kExpense);
+             IncomeListWindow list(main.get());
+             list.onCreated();
+             const Grid &grid = *list.ui()->其它收支_表格;
+             EXPECT_EQ(grid.CellGetValue(grid.RowGetCount() - 1, 3), "9999999999999.98");
+         },
+         [&] { return storedIncome(); },
+         "房租|9999999999999.99|;电费|-0.01|",
+         {"成功！", "成功！"}},
         {"a lone high surrogate before a character of an income item",
          [&] { enterIncome(QString(kHigh) + "孤", "", typed("5")); },
          [&] { return storedIncome(); },
