@@ -7,11 +7,14 @@
 
 #include <QChartView>
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
 class QCategoryAxis;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
+class QTimer;
 class QValueAxis;
 
 namespace mireva {
@@ -46,12 +49,24 @@ public:
     QString chartTitle() const;
 
     // The text shown at each point, "${v}" standing for the point's value; empty shows none.
+    // Labels are placed so that none covers another or leaves the plot (see value_labels.h);
+    // where both series have the same value at a point, one label tells it.
     void setValueLabel(const QString &label);
     QString valueLabel() const { return m_valueLabel; }
 
-    // The top of the Y axis. The bottom is 0, or lower when a value is negative.
+    // The Y-axis maximum. The axis shows every value from it down to 0, or to the lowest value
+    // below 0, with round ticks (see axis_ticks.h): its top lies a little above the maximum.
     void setYAxisMax(int maximum);
     int yAxisMax() const { return m_yAxisMax; }
+
+    // The value labels as they are shown: text and place in the chart's coordinates.
+    struct ShownLabel {
+        QString text;
+        QRectF place;
+    };
+    QList<ShownLabel> shownValueLabels();
+    // The area the labels are kept in: the plot.
+    QRectF valueLabelArea() const;
 
     // The series and point that setPointValue() writes. Out-of-range indexes make it do nothing.
     void setCurrentSeries(int series) { m_currentSeries = series; }
@@ -68,10 +83,15 @@ public:
 private:
     void resetPoints(QLineSeries *series) const;
     void updateYRange();
+    // The labels are placed again once the values or the plot have changed.
+    void labelsChanged();
+    void placeLabels();
 
     QCategoryAxis *m_xAxis;
     QValueAxis *m_yAxis;
     QList<QLineSeries *> m_series;
+    QList<QGraphicsSimpleTextItem *> m_labels;
+    QTimer *m_labelTimer;
     QStringList m_pointLabels;
     QString m_valueLabel;
     int m_yAxisMax = 100;
