@@ -2,11 +2,23 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QList>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 namespace mireva {
+
+namespace {
+
+// The windows whose actions are running, innermost last.
+QList<QPointer<QWidget>> &drivenWindows()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+} // namespace
 
 void actOnNextModal(std::function<void(QWidget *window)> action, int timeoutMs)
 {
@@ -22,10 +34,22 @@ void actOnNextModal(std::function<void(QWidget *window)> action, int timeoutMs)
                              return;
                          timer->stop();
                          timer->deleteLater();
-                         if (found)
-                             action(modal);
+                         if (!found)
+                             return;
+                         drivenWindows().append(modal);
+                         action(modal);
+                         drivenWindows().removeLast();
                      });
     timer->start(5);
+}
+
+bool isDrivenModal(const QWidget *window)
+{
+    for (const QPointer<QWidget> &driven : drivenWindows()) {
+        if (driven.data() == window)
+            return true;
+    }
+    return false;
 }
 
 } // namespace mireva

@@ -12,4 +12,8 @@ namespace mireva {
 // checks the window and ends by closing it.
 void actOnNextModal(std::function<void(QWidget *window)> action, int timeoutMs = 10000);
 
+// True while an action of actOnNextModal runs on window (the window is being driven, however
+// long its action takes).
+bool isDrivenModal(const QWidget *window);
+
 } // namespace mireva
