@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 ModalWatch::ModalWatch(int graceMs) : m_graceMs(graceMs)
 {
     m_timer.setInterval(20);
@@ -36,3 +38,29 @@ void ModalWatch::check()
     else
         modal->close();
 }
+
+namespace mireva::test {
+
+bool withModal(const std::function<void()> &start, const std::function<void(QWidget *)> &act)
+{
+    struct State {
+        bool waiting = true;
+        bool opened = false;
+    };
+    auto state = std::make_shared<State>();
+    actOnNextModal(
+        [state, act](QWidget *window) {
+            if (!state->waiting)
+                return; // a modal of a later call
+            state->opened = true;
+            act(window);
+            if (window->isVisible())
+                window->close();
+        },
+        10000);
+    start();
+    state->waiting = false;
+    return state->opened;
+}
+
+} // namespace mireva::test

@@ -5,16 +5,17 @@
 #include "grid/grid_print.h"
 #include "grid/print_preview.h"
 #include "grid_templates.h"
+#include "list_clicks.h"
 #include "lists/list_output.h"
 #include "main/list_printing.h"
 #include "main/main_window.h"
+#include "main_lists_fixture.h"
 #include "sales/sales_list.h"
 #include "sales/sales_page.h"
 #include "startup/program_state.h"
 #include "stock/stock_list.h"
 #include "temp_program_folder.h"
 #include "test_login.h"
-#include "ui/modal_driver.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_main_window.h"
 #include "workbook_csv.h"
@@ -36,60 +37,11 @@ namespace {
 
 const QString kPreviewTitle = QStringLiteral("Mireva进销存 打印预览");
 
-// What the preview showed, if it opened.
-struct Preview {
-    bool opened = false;
-    QString title;
-    int pages = 0;
-};
+using test::Preview;
+using test::runPreview;
 
-// Runs `start`; a print preview that it opens is looked at and closed.
-Preview runPreview(const std::function<void()> &start, bool expectOpen)
-{
-    Preview seen;
-    actOnNextModal(
-        [&seen](QWidget *window) {
-            seen.opened = true;
-            seen.title = window->windowTitle();
-            if (auto *preview = qobject_cast<PrintPreview *>(window))
-                seen.pages = preview->pageCount();
-            window->close();
-        },
-        expectOpen ? 20000 : 200);
-    start();
-    if (!expectOpen)
-        QTest::qWait(250); // the watch for a window ends
-    return seen;
-}
-
-class ListOutputTest : public ::testing::Test {
+class ListOutputTest : public test::MainListsTest {
 protected:
-    void SetUp() override
-    {
-        templates::writeTemplates(QStringLiteral(MIREVA_TEMPLATE_SOURCE_DIR), folder.path());
-        const QString path = folder.filePath(QStringLiteral("店.mdb"));
-        ASSERT_TRUE(test::logInOnNewAccountSet(path, QStringLiteral("张三"), QDate(2012, 10, 15)));
-        scoped = std::make_unique<ScopedDialogs>(dialogs);
-        w = std::make_unique<MainWindow>();
-        ASSERT_TRUE(w->connection().open(path));
-        // As the main window's creation loads them.
-        ASSERT_EQ(stock().GridOpenFile(QStringLiteral("kuchun.dda"), QString()), 1);
-        ASSERT_EQ(sales().GridOpenFile(QStringLiteral("xiaoshou.dda"), QString()), 1);
-        stock().GridSetDrawNumZero(true);
-        sales().GridSetDrawNumZero(true);
-        w->ui->销售明细_选择夹_时间段->setCurrentIndex(kSalesAll);
-    }
-
-    void TearDown() override
-    {
-        w.reset();
-        scoped.reset();
-        EXPECT_FALSE(dialogs.hasUnexpected());
-    }
-
-    Grid &stock() { return *w->ui->表格_库存; }
-    Grid &sales() { return *w->ui->表格_销售明细; }
-
     void addLot(const QString &code, const QString &name, double quantity, double price)
     {
         ASSERT_TRUE(w->connection().execute(
@@ -153,11 +105,6 @@ protected:
         }
         return table;
     }
-
-    TempProgramFolder folder;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<ScopedDialogs> scoped;
-    std::unique_ptr<MainWindow> w;
 };
 
 } // namespace

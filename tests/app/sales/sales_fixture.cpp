@@ -5,7 +5,6 @@
 #include "lists/list_cells.h"
 #include "startup/program_state.h"
 #include "test_login.h"
-#include "ui/modal_driver.h"
 #include "ui_main_window.h"
 
 #include <QVariant>
@@ -132,29 +131,6 @@ double SalesFixture::saleValue(qint64 id, const QString &column)
 int SalesFixture::saleCount()
 {
     return int(db().query(QStringLiteral("SELECT count(*) FROM 销售明细")).number(0));
-}
-
-bool SalesFixture::withModal(const std::function<void()> &start,
-                             const std::function<void(QWidget *)> &act)
-{
-    struct State {
-        bool waiting = true;
-        bool opened = false;
-    };
-    auto state = std::make_shared<State>();
-    actOnNextModal(
-        [state, act](QWidget *window) {
-            if (!state->waiting)
-                return; // a modal of a later call
-            state->opened = true;
-            act(window);
-            if (window->isVisible())
-                window->close();
-        },
-        10000);
-    start();
-    state->waiting = false;
-    return state->opened;
 }
 
 QStringList SalesFixture::listedIds()

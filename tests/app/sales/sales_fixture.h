@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "main/main_window.h"
+#include "modal_watch.h"
 #include "stock/stock_rows.h"
 #include "temp_program_folder.h"
 #include "ui/scripted_dialogs.h"
@@ -70,10 +71,12 @@ protected:
     double saleValue(qint64 id, const QString &column);
     int saleCount();
 
-    // Runs `start`; when it opens a modal window, `act` runs on it and the window is closed
-    // afterwards if still open. True when a window opened.
+    // Runs start; act runs on the modal window that it opens (see modal_watch.h).
     static bool withModal(const std::function<void()> &start,
-                          const std::function<void(QWidget *)> &act);
+                          const std::function<void(QWidget *)> &act)
+    {
+        return test::withModal(start, act);
+    }
 
     // The IDs (column 0) of the sales list's data rows, top to bottom.
     QStringList listedIds();

@@ -1,0 +1,51 @@
+#pragma once
+
+// The user's ways into a list grid, as real events: a right-button release over a row opens the
+// grid's pop-up menu, a click on a caption chooses its item, a double-click on a row; and what a
+// print preview showed.
+
+#include <QString>
+
+#include <functional>
+
+class QMenu;
+
+namespace mireva {
+class Grid;
+}
+
+namespace mireva::test {
+
+// Presses and releases the right button over a cell of the grid (row -1: below the last row);
+// the pop-up menu that opened, or nullptr.
+QMenu *rightClickRow(Grid &grid, int row, int col = 1);
+
+// Clicks the visible item of an open pop-up menu that has this caption; false (and the menu
+// closed) when it has none.
+bool chooseMenuItem(QMenu *menu, const QString &caption);
+
+// Both in one: the menu opened over the row, then the item chosen.
+bool chooseFromRowMenu(Grid &grid, int row, const QString &caption);
+
+// The visible captions of a menu, separators left out.
+QStringList visibleItems(const QMenu *menu);
+
+// A left double-click on a cell; handlers queued by it have run when this returns.
+void doubleClickRow(Grid &grid, int row, int col = 1);
+
+// What a print preview showed, if one opened.
+struct Preview {
+    bool opened = false;
+    QString title;
+    int pages = 0;
+};
+
+// Runs start; a print preview that it opens is looked at and closed. When no preview is
+// expected, waits a moment for one that opens late.
+Preview runPreview(const std::function<void()> &start, bool expectOpen);
+
+// The texts of the first row of a workbook's first sheet, joined by ","; empty when it cannot be
+// read.
+QString firstRowOfWorkbook(const QString &path);
+
+} // namespace mireva::test
