@@ -3,10 +3,13 @@
 #include "grid/grid.h"
 #include "grid/print_preview.h"
 #include "grid/workbook_reader.h"
+#include "modal_watch.h"
 #include "ui/modal_driver.h"
+#include "ui/scripted_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QTest>
 
@@ -86,6 +89,39 @@ QString firstRowOfWorkbook(const QString &path)
             texts[cell.column] = cell.text;
     }
     return texts.join(QLatin1Char(','));
+}
+
+void PrintTo(const Outcome &o, std::ostream *os)
+{
+    *os << "{window " << o.window.toStdString() << ", shown " << o.shown.toStdString()
+        << ", asked [" << o.asked.join(" | ").toStdString() << "], exported "
+        << o.exported.toStdString() << "}";
+}
+
+QString pagesText(int pages)
+{
+    return QStringLiteral("%1 页").arg(pages);
+}
+
+Outcome runGesture(ScriptedDialogs &dialogs, const QString &exportPath,
+                   const std::function<void()> &gesture,
+                   const std::function<QString(QWidget *)> &describe)
+{
+    dialogs.clear();
+    dialogs.answer(false);
+    dialogs.answerFile(exportPath);
+    Outcome seen;
+    withModal(gesture, [&](QWidget *window) {
+        seen.window = QString::fromLatin1(window->metaObject()->className());
+        if (auto *preview = window->findChild<QPrintPreviewWidget *>())
+            seen.shown = pagesText(preview->pageCount());
+        else
+            seen.shown = describe(window);
+    });
+    seen.asked = dialogs.texts();
+    if (QFile::exists(exportPath))
+        seen.exported = firstRowOfWorkbook(exportPath);
+    return seen;
 }
 
 } // namespace mireva::test

@@ -5,14 +5,18 @@
 // print preview showed.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <ostream>
 
 class QMenu;
+class QWidget;
 
 namespace mireva {
 class Grid;
-}
+class ScriptedDialogs;
+} // namespace mireva
 
 namespace mireva::test {
 
@@ -47,5 +51,27 @@ Preview runPreview(const std::function<void()> &start, bool expectOpen);
 // The texts of the first row of a workbook's first sheet, joined by ","; empty when it cannot be
 // read.
 QString firstRowOfWorkbook(const QString &path);
+
+// What a gesture on a list did.
+struct Outcome {
+    QString window;    // class of the modal window that opened, "" for none
+    QString shown;     // what it showed, as the test's describe() tells it
+    QStringList asked; // texts of the messages and questions, the filter of a save dialog
+    QString exported;  // first row of the workbook written (see firstRowOfWorkbook), "" for none
+
+    bool operator==(const Outcome &) const = default;
+};
+
+void PrintTo(const Outcome &outcome, std::ostream *os);
+
+// Runs a gesture with every question cancelled and any save dialog given exportPath (a file
+// that does not exist yet): what it did. describe tells what a modal window that opened shows;
+// a print preview is described by its pages, "2 页".
+Outcome runGesture(ScriptedDialogs &dialogs, const QString &exportPath,
+                   const std::function<void()> &gesture,
+                   const std::function<QString(QWidget *)> &describe);
+
+// A preview's pages as runGesture describes them.
+QString pagesText(int pages);
 
 } // namespace mireva::test

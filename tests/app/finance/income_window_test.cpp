@@ -6,6 +6,7 @@
 #include "finance/income_list_window.h"
 #include "grid/grid.h"
 #include "grid_templates.h"
+#include "list_clicks.h"
 #include "main/main_window.h"
 #include "main/window_openers.h"
 #include "startup/program_state.h"
@@ -440,6 +441,73 @@ TEST_F(IncomeTest, AnEmptyListAndRowsThatAreNoEntries)
             QCoreApplication::processEvents();
         },
         [](IncomeEntryWindow &, Ui::IncomeEntryWindow &) {}));
+}
+
+// Each item of the pop-up menu, reached by a right-click on a row, and the double-click, known by
+// the window they open with its record, the question they ask or what they preview and export.
+TEST_F(IncomeTest, EachGestureOfTheListReachesItsRoutine)
+{
+    dialogs.setFailureHandler([](const QString &what) { ADD_FAILURE() << what.toStdString(); });
+    addEntry("收入", "废品", 3, "2012-10-15 00:00:00");
+    addEntry("支出", "房租", -50, "2012-10-15 00:00:00");
+    open();
+    window->show();
+    ASSERT_EQ(column(2), (QStringList{"房租", "废品"}));
+    QStringList captions;
+    for (int col = 0; col < grid().ColumnGetCount(); ++col) {
+        if (grid().ColumnGetWidth(col) > 0)
+            captions << grid().CellGetValue(0, col);
+    }
+    const QString entry = QStringLiteral("mireva::IncomeEntryWindow");
+    const struct {
+        const char *listed; // the list as queried: "all" or "none"
+        int row;            // -1: below the rows
+        const char *item;   // nullptr: a double-click on the row
+        test::Outcome expected;
+    } cases[] = {
+        {"all", 1, "添加", {entry, "添加  "}},
+        {"all", 1, "修改", {entry, "修改 房租 50"}},
+        {"all", 2, "修改", {entry, "修改 废品 3"}},
+        {"all", 2, "删除", {{}, {}, {"确认删除该记录？"}}},
+        {"all", 1, "导出Excel", {{}, {}, {"*.xlsx|*.xlsx"}, captions.join(',')}},
+        {"all", 1, "打印", {"QPrintPreviewDialog", test::pagesText(1)}},
+        {"all", -1, "打印", {"QPrintPreviewDialog", test::pagesText(1)}},
+        {"all", 1, nullptr, {entry, "修改 房租 50"}},
+        {"all", 2, nullptr, {entry, "修改 废品 3"}},
+        {"none", 1, "添加", {entry, "添加  "}},
+        {"none", 1, "修改", {}},
+        {"none", 1, "删除", {}},
+        {"none", 1, "导出Excel", {}},
+        {"none", 1, "打印", {}},
+        {"none", -1, "打印", {}},
+        {"none", 1, nullptr, {}},
+    };
+    int exports = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.listed) + ' ' + std::to_string(c.row) + ' ' +
+                     (c.item ? c.item : "双击"));
+        chooseTab(QByteArray(c.listed) == "all" ? kSalesAll : kSalesYesterday);
+        const QString file = folder.filePath(QStringLiteral("导出%1.xlsx").arg(++exports));
+        const test::Outcome seen = test::runGesture(
+            dialogs, file,
+            [&] {
+                if (!c.item) {
+                    test::doubleClickRow(grid(), c.row);
+                    return;
+                }
+                QMenu *menu = test::rightClickRow(grid(), c.row);
+                ASSERT_EQ(menu, window->menu());
+                ASSERT_TRUE(test::chooseMenuItem(menu, QString::fromUtf8(c.item)));
+            },
+            [](QWidget *modal) {
+                const Ui::IncomeEntryWindow &ui = *qobject_cast<IncomeEntryWindow *>(modal)->ui();
+                return ui.其它收支_编辑框_按钮_添加->text() + ' ' +
+                       ui.其它收支_组合框_事项_添加->currentText() + ' ' +
+                       ui.其它收支_编辑框_金额->text();
+            });
+        EXPECT_EQ(seen, c.expected);
+    }
+    EXPECT_EQ(count(), 2);
 }
 
 TEST_F(IncomeTest, AnItemWithQuotesAnd500CharactersIsStoredAndListedUnchanged)

@@ -5,7 +5,6 @@
 #include "grid/grid_print.h"
 #include "list_clicks.h"
 #include "main_lists_fixture.h"
-#include "modal_watch.h"
 #include "sales/sale_edit_window.h"
 #include "sales/sale_window.h"
 #include "sales/sales_list.h"
@@ -19,9 +18,7 @@
 
 #include "qt_print.h"
 
-#include <QFile>
 #include <QMenu>
-#include <QPrintPreviewWidget>
 #include <QTest>
 
 #include <functional>
@@ -30,22 +27,8 @@ using namespace mireva;
 
 namespace {
 
-// What a gesture did.
-struct Outcome {
-    QString window;    // class of the modal window that opened, "" for none
-    QString shown;     // the record it showed (see describe())
-    QStringList asked; // texts of the messages and questions, the filter of a save dialog
-    QString exported;  // first row of the workbook written, "" for none
-
-    bool operator==(const Outcome &) const = default;
-};
-
-void PrintTo(const Outcome &o, std::ostream *os)
-{
-    *os << "{window " << o.window.toStdString() << ", shown " << o.shown.toStdString()
-        << ", asked [" << o.asked.join(" | ").toStdString() << "], exported "
-        << o.exported.toStdString() << "}";
-}
+using test::Outcome;
+using test::pagesText;
 
 // The record a window opened with, in a few of its boxes.
 QString describe(QWidget *window)
@@ -59,8 +42,6 @@ QString describe(QWidget *window)
     }
     if (auto *edit = qobject_cast<SaleEditWindow *>(window))
         return QStringLiteral("ID ") + edit->ui()->编辑框_销售id->text();
-    if (auto *preview = window->findChild<QPrintPreviewWidget *>())
-        return QStringLiteral("%1 页").arg(preview->pageCount());
     return window->windowTitle();
 }
 
@@ -135,22 +116,10 @@ protected:
                           products().cellRect(productRow(code), 1).center());
     }
 
-    // Runs a gesture with every question cancelled and every save dialog given a new file.
     Outcome run(const std::function<void()> &gesture)
     {
-        dialogs.clear();
         const QString file = folder.filePath(QStringLiteral("导出%1.xlsx").arg(++exports));
-        dialogs.answer(false);
-        dialogs.answerFile(file);
-        Outcome seen;
-        test::withModal(gesture, [&](QWidget *window) {
-            seen.window = QString::fromLatin1(window->metaObject()->className());
-            seen.shown = describe(window);
-        });
-        seen.asked = dialogs.texts();
-        if (QFile::exists(file))
-            seen.exported = test::firstRowOfWorkbook(file);
-        return seen;
+        return test::runGesture(dialogs, file, gesture, describe);
     }
 
     qint64 lotA = 0, lotB = 0, lotC = 0;
@@ -178,7 +147,7 @@ TEST_F(ListMenusTest, EachGestureOfTheStockListsReachesItsRoutine)
     QuerySales(*w);
     const int pages = printGridToPdf(products(), folder.filePath(QStringLiteral("库存.pdf")));
     ASSERT_LT(pages, printGridToPdf(sales(), folder.filePath(QStringLiteral("销售.pdf"))));
-    const QString stockPreview = QStringLiteral("%1 页").arg(pages);
+    const QString stockPreview = pagesText(pages);
     const struct {
         const char *list; // "products" or "lots"
         const char *product;
@@ -278,8 +247,8 @@ TEST_F(ListMenusTest, EachGestureOfTheSalesListReachesItsRoutine)
     } cases[] = {
         {row, "删除/退货", {{}, {}, {"确认删除销售单号为：" + number + " 的记录？"}}},
         {row, "导出Excel", {{}, {}, {kSave}, kSalesCaptions}},
-        {row, "打印", {kPreview, QStringLiteral("%1 页").arg(pages)}},
-        {-1, "打印", {kPreview, QStringLiteral("%1 页").arg(pages)}},
+        {row, "打印", {kPreview, pagesText(pages)}},
+        {-1, "打印", {kPreview, pagesText(pages)}},
         {row, nullptr, {kEditWindow, id}},
     };
     for (const auto &c : cases) {

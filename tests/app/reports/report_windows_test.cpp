@@ -1,6 +1,7 @@
 #include "report_fixture.h"
 
 #include "grid_templates.h"
+#include "list_clicks.h"
 #include "main/main_window.h"
 #include "main/roll_up_bar.h"
 #include "main/window_openers.h"
@@ -81,6 +82,15 @@ const WindowCase kWindows[] = {
      "进货明细", QSize(796, 500), 15, "备注", "进货菜单", 152},
 };
 
+// The window created and shown, as its load shows it.
+std::unique_ptr<ReportWindow> openShown(const WindowCase &c)
+{
+    std::unique_ptr<ReportWindow> window = c.make();
+    window->onCreated();
+    window->show();
+    return window;
+}
+
 // Types text key by key, also characters that QTest has no key for.
 void typeText(QWidget *widget, const QString &text)
 {
@@ -128,9 +138,7 @@ TEST_F(ReportWindowTest, TypedFiltersQueryAsTyped)
 {
     for (const WindowCase &c : kWindows) {
         SCOPED_TRACE(c.label);
-        std::unique_ptr<ReportWindow> window = c.make();
-        window->onCreated();
-        window->show();
+        std::unique_ptr<ReportWindow> window = openShown(c);
         const Controls ui = controlsOf(*window);
 
         // A typed category is not completed from the list: "文具" matches only itself.
@@ -174,9 +182,7 @@ TEST_F(ReportWindowTest, GridFollowsTheWindowSizeAndShowsTheMenu)
 {
     for (const WindowCase &c : kWindows) {
         SCOPED_TRACE(c.label);
-        std::unique_ptr<ReportWindow> window = c.make();
-        window->onCreated();
-        window->show();
+        std::unique_ptr<ReportWindow> window = openShown(c);
         const Controls ui = controlsOf(*window);
         window->resize(900, 600);
         EXPECT_EQ(ui.grid->geometry(), QRect(4, 32, 884, 510));
@@ -240,6 +246,50 @@ TEST_F(ReportWindowTest, ExportAsksForAFileOnlyForAListWithData)
         dialogs.clear();
         exportItem->trigger();
         EXPECT_TRUE(dialogs.calls().isEmpty()) << "no data row: nothing to export";
+    }
+}
+
+// Both items reached by a right-click: the preview opens with or without a data row, the export
+// needs one and writes the window's list.
+TEST_F(ReportWindowTest, RightClickAndMenuItemsPreviewAndExportTheList)
+{
+    dialogs.setFailureHandler([](const QString &what) { ADD_FAILURE() << what.toStdString(); });
+    int exports = 0;
+    for (const WindowCase &c : kWindows) {
+        SCOPED_TRACE(c.label);
+        std::unique_ptr<ReportWindow> window = openShown(c);
+        const Controls ui = controlsOf(*window);
+        QStringList captions;
+        for (int col = 0; col < ui.grid->ColumnGetCount(); ++col)
+            captions << ui.grid->CellGetValue(0, col);
+        const test::Outcome preview{"QPrintPreviewDialog", test::pagesText(1)};
+        const test::Outcome none;
+        const test::Outcome exported{{}, {}, {"*.xlsx|*.xlsx"}, captions.join(',')};
+        const struct {
+            const char *search; // the list queried with this search text
+            int row;            // -1: below the rows
+            const char *item;
+            const test::Outcome &expected;
+        } cases[] = {
+            {"", 1, "打印", preview},       {"", -1, "打印", preview},
+            {"", 1, "导出Excel", exported}, {"none", 0, "打印", preview},
+            {"none", -1, "打印", preview},  {"none", 1, "导出Excel", none},
+        };
+        for (const auto &row : cases) {
+            SCOPED_TRACE(std::string(row.search) + ' ' + std::to_string(row.row) + ' ' + row.item);
+            ui.search->setText(row.search);
+            QTest::mouseClick(ui.query, Qt::LeftButton);
+            const QString file = folder.filePath(QStringLiteral("导出%1.xlsx").arg(++exports));
+            const test::Outcome seen = test::runGesture(
+                dialogs, file,
+                [&] {
+                    QMenu *menu = test::rightClickRow(*ui.grid, row.row);
+                    ASSERT_EQ(menu, window->menu());
+                    ASSERT_TRUE(test::chooseMenuItem(menu, QString::fromUtf8(row.item)));
+                },
+                [](QWidget *modal) { return modal->windowTitle(); });
+            EXPECT_EQ(seen, row.expected);
+        }
     }
 }
 
