@@ -539,17 +539,32 @@ TEST_F(IncomeTest, AnItemWithQuotesAnd500CharactersIsStoredAndListedUnchanged)
 TEST_F(IncomeTest, ChecksOfTheEntryWindowWriteNothing)
 {
     open();
+    using EntryUi = Ui::IncomeEntryWindow;
+    const std::function<QWidget *(EntryUi &)> kind = [](EntryUi &ui) {
+        return ui.其它收支_组合框_类别_添加;
+    };
+    const std::function<QWidget *(EntryUi &)> item = [](EntryUi &ui) {
+        return ui.其它收支_组合框_事项_添加;
+    };
+    const std::function<QWidget *(EntryUi &)> amount = [](EntryUi &ui) {
+        return ui.其它收支_编辑框_金额;
+    };
     const struct {
         const char *name;
         int kind;
         const char *item;
         const char *amount;
         QString message;
+        const std::function<QWidget *(EntryUi &)> &focus; // the box that has the focus afterwards
     } cases[] = {
-        {"no kind", -1, "房租", "5", "请选择类别！"},
-        {"no item", 0, "", "5", "请输入收支事项！"},
-        {"no amount", 0, "房租", "", "请输入金额！"},
-        {"a point only", 0, "房租", ".", "请输入正确的金额！"},
+        {"no kind", -1, "房租", "5", "请选择类别！", kind},
+        {"no item", 0, "", "5", "请输入收支事项！", item},
+        {"no amount", 0, "房租", "", "请输入金额！", amount},
+        {"a point only", 0, "房租", ".", "请输入正确的金额！", amount},
+        // Two inputs wrong at once: the earlier check speaks and takes the focus.
+        {"no kind, no item", -1, "", "5", "请选择类别！", kind},
+        {"no kind, no amount", -1, "房租", "", "请选择类别！", kind},
+        {"no item, no amount", 0, "", "", "请输入收支事项！", item},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -559,6 +574,10 @@ TEST_F(IncomeTest, ChecksOfTheEntryWindowWriteNothing)
             [&](IncomeEntryWindow &w, Ui::IncomeEntryWindow &ui) {
                 enter(ui, c.kind, QString::fromUtf8(c.item), c.amount, QDate(2012, 10, 15));
                 EXPECT_TRUE(w.isVisible()) << "the window stays open with its values";
+                QWidget *focused = w.focusWidget();
+                EXPECT_TRUE(focused &&
+                            (focused == c.focus(ui) || c.focus(ui)->isAncestorOf(focused)))
+                    << (focused ? focused->objectName().toStdString() : "no focus");
                 EXPECT_EQ(ui.其它收支_组合框_事项_添加->currentText(), QString::fromUtf8(c.item));
             }));
         EXPECT_EQ(dialogs.messages(), QStringList{c.message});

@@ -180,7 +180,12 @@ TEST_F(SaleWindowTest, RefusalsWriteNothing)
         {"a product sale above the product's stock", StartSaleFromProduct, 1, "14",
          "销售数量不能大于库存数量!"},
         {"quantity 0", StartSaleFromProduct, 1, "0", "请输入正确的销售数量!"},
+        // 0 is both above the stock and no quantity: the stock check comes first.
+        {"quantity 0 of a lot with less than no stock", StartSaleFromLot, 3, "0",
+         "销售数量不能大于库存数量!"},
     };
+    // A damaged lot, listed last: the product still has stock, so its sale window opens.
+    addLot({.quantity = -2, .purchaseDate = "2012-10-01 00:00:00"});
     const QStringList before = dump();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

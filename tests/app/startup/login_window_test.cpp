@@ -284,14 +284,17 @@ TEST_F(LoginWindowTest, FirstMatchingRecordDecidesAndBadCipherNeverMatches)
 {
     makeUsers({{"张三", "wrong", "管理员", "2011-02-01 00:00:00"},
                {"张三", "846", "管理员", "2011-01-01 00:00:00"},
-               {"李四", "12!garbage!1?", "管理员", "2011-01-01 00:00:00", true}});
+               {"李四", "12!garbage!1?", "管理员", "2011-01-01 00:00:00", true},
+               {"王五", "Pass", "管理员", "2011-01-01 00:00:00"}});
     folder.writeFile("a.mdb", "");
     auto w = open();
     choose(*w, "a.mdb", "张三", "846");
     w->login();
     choose(*w, "a.mdb", "李四", "12!garbage!1?");
     w->login();
-    EXPECT_EQ(dialogs.messages(), QStringList({"密码不对！", "密码不对！"}));
+    choose(*w, "a.mdb", "王五", "pass"); // the password is compared exactly, letter case too
+    w->login();
+    EXPECT_EQ(dialogs.messages(), QStringList({"密码不对！", "密码不对！", "密码不对！"}));
     EXPECT_EQ(loginState().loggedIn, 0);
 }
 

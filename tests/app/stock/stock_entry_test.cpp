@@ -461,12 +461,19 @@ TEST_F(StockEntryTest, EveryEmptyRequiredInputIsRedFromTheStart)
 
 TEST_F(StockEntryTest, APurchaseOfNothingIsRefused)
 {
+    const QString nothing = QStringLiteral("进货量必须大于0！");
     const struct {
         const char *mode;
         const char *typed;
-    } cases[] = {{"添加", "0"}, {"添加", "000"}, {"修改", "0"}};
+        bool noName; // a required input empty too: that check comes first
+        QString message;
+    } cases[] = {{"添加", "0", false, nothing},
+                 {"添加", "000", false, nothing},
+                 {"修改", "0", false, nothing}, // also below the 4 sold
+                 {"添加", "0", true, "请将信息填写完整！"},
+                 {"修改", "0", true, "请将信息填写完整！"}};
     for (const auto &c : cases) {
-        SCOPED_TRACE(std::string(c.mode) + " " + c.typed);
+        SCOPED_TRACE(std::string(c.mode) + " " + c.typed + (c.noName ? " without a name" : ""));
         dialogs.clear();
         focusLot("P01", 2); // pencilNew: 10 bought, 4 sold
         const int count = lotCount();
@@ -474,8 +481,10 @@ TEST_F(StockEntryTest, APurchaseOfNothingIsRefused)
         Ui::StockEntryWindow &ui = *window->ui();
         ui.进货量->clear();
         QTest::keyClicks(ui.进货量, QString::fromUtf8(c.typed));
+        if (c.noName)
+            ui.名称->setEditText(QString());
         window->ConfirmStockEntry();
-        EXPECT_EQ(dialogs.messages(), QStringList{"进货量必须大于0！"});
+        EXPECT_EQ(dialogs.messages(), QStringList{c.message});
         EXPECT_EQ(lotCount(), count);
         EXPECT_EQ(db.query("SELECT 进货量 FROM 库存 WHERE ID = ?", {pencilNew}).number(0), 10);
         EXPECT_EQ(db.query("SELECT COUNT(*) FROM 库存 WHERE 进货量 = 0").number(0), 0);

@@ -59,6 +59,9 @@ TEST_F(PasswordWindowTest, RefusalsLeaveThePasswordAndTheWindow)
         {"no new password", "old", "", "new1", "密码不能为空！"},
         {"no repetition", "old", "new1", "", "密码不能为空！"},
         {"two different new ones", "old", "new1", "new2", "两次输入的新密码不相同！"},
+        {"no old password and two different new ones", "", "new1", "new2", "密码不能为空！"},
+        {"a wrong old password and two different new ones", "Old", "new1", "new2",
+         "两次输入的新密码不相同！"},
         {"wrong old password", "Old", "new1", "new1", "原密码不对！"},
         {"another user's password", "x", "new1", "new1", "原密码不对！"},
     };

@@ -108,6 +108,11 @@ TEST_F(UserWindowTest, AddingChecksEachInputInTurn)
         {"same name in other letter case", "ADMIN", "p", "p", 1, "该用户已存在！"},
         {"empty password", "王五", "", "", 0, "密码不能为空！"},
         {"repeat differs", "王五", "abc", "abd", 0, "两次输入的新密码不相同！"},
+        // Two inputs wrong at once: the earlier check speaks.
+        {"no name, no group", "", "p", "p", -1, "用户名不能为空！"},
+        {"no group, same name", "李四", "p", "p", -1, "请选择用户组！"},
+        {"same name, empty password", "李四", "", "", 0, "该用户已存在！"},
+        {"empty password, repeat differs", "王五", "", "x", 0, "密码不能为空！"},
     };
     auto w = open();
     Ui::UserWindow &ui = *w->ui();
@@ -177,6 +182,7 @@ TEST_F(UserWindowTest, ChangesNeedAPickedUserAndActOnTheExactName)
     auto w = open();
     Ui::UserWindow &ui = *w->ui();
 
+    ui.组合框_用户组2->setCurrentIndex(-1); // no group either: the pick is checked first
     for (QPushButton *button : {ui.按钮5, ui.按钮6, ui.按钮8}) {
         dialogs.clear();
         QTest::mouseClick(button, Qt::LeftButton);
