@@ -98,9 +98,18 @@ void PrintTo(const Outcome &o, std::ostream *os)
         << o.exported.toStdString() << "}";
 }
 
+namespace {
+
 QString pagesText(int pages)
 {
     return QStringLiteral("%1 页").arg(pages);
+}
+
+} // namespace
+
+QString previewText(int pages)
+{
+    return QStringLiteral("Mireva进销存 打印预览 ") + pagesText(pages);
 }
 
 Outcome runGesture(ScriptedDialogs &dialogs, const QString &exportPath,
@@ -114,7 +123,7 @@ Outcome runGesture(ScriptedDialogs &dialogs, const QString &exportPath,
     withModal(gesture, [&](QWidget *window) {
         seen.window = QString::fromLatin1(window->metaObject()->className());
         if (auto *preview = window->findChild<QPrintPreviewWidget *>())
-            seen.shown = pagesText(preview->pageCount());
+            seen.shown = window->windowTitle() + QLatin1Char(' ') + pagesText(preview->pageCount());
         else
             seen.shown = describe(window);
     });

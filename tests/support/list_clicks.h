@@ -66,12 +66,12 @@ void PrintTo(const Outcome &outcome, std::ostream *os);
 
 // Runs a gesture with every question cancelled and any save dialog given exportPath (a file
 // that does not exist yet): what it did. describe tells what a modal window that opened shows;
-// a print preview is described by its pages, "2 页".
+// a print preview is described by its title and pages, "Mireva进销存 打印预览 2 页".
 Outcome runGesture(ScriptedDialogs &dialogs, const QString &exportPath,
                    const std::function<void()> &gesture,
                    const std::function<QString(QWidget *)> &describe);
 
-// A preview's pages as runGesture describes them.
-QString pagesText(int pages);
+// A print preview of the lists as runGesture describes it.
+QString previewText(int pages);
 
 } // namespace mireva::test

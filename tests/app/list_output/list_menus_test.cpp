@@ -28,7 +28,7 @@ using namespace mireva;
 namespace {
 
 using test::Outcome;
-using test::pagesText;
+using test::previewText;
 
 // The record a window opened with, in a few of its boxes.
 QString describe(QWidget *window)
@@ -147,7 +147,7 @@ TEST_F(ListMenusTest, EachGestureOfTheStockListsReachesItsRoutine)
     QuerySales(*w);
     const int pages = printGridToPdf(products(), folder.filePath(QStringLiteral("库存.pdf")));
     ASSERT_LT(pages, printGridToPdf(sales(), folder.filePath(QStringLiteral("销售.pdf"))));
-    const QString stockPreview = pagesText(pages);
+    const QString stockPreview = previewText(pages);
     const struct {
         const char *list; // "products" or "lots"
         const char *product;
@@ -247,8 +247,8 @@ TEST_F(ListMenusTest, EachGestureOfTheSalesListReachesItsRoutine)
     } cases[] = {
         {row, "删除/退货", {{}, {}, {"确认删除销售单号为：" + number + " 的记录？"}}},
         {row, "导出Excel", {{}, {}, {kSave}, kSalesCaptions}},
-        {row, "打印", {kPreview, pagesText(pages)}},
-        {-1, "打印", {kPreview, pagesText(pages)}},
+        {row, "打印", {kPreview, previewText(pages)}},
+        {-1, "打印", {kPreview, previewText(pages)}},
         {row, nullptr, {kEditWindow, id}},
     };
     for (const auto &c : cases) {
