@@ -86,7 +86,8 @@ QString firstRowOfWorkbook(const QString &path)
     QStringList texts(read.sheet.columnCount);
     for (const SheetCell &cell : read.sheet.cells) {
         if (cell.row == 0)
-            texts[cell.column] = cell.text;
+            texts[cell.column] = cell.kind == SheetCell::Kind::Text ? read.sheet.text(cell)
+                                                                    : QString::number(cell.number);
     }
     return texts.join(QLatin1Char(','));
 }
@@ -122,7 +123,7 @@ Outcome runGesture(ScriptedDialogs &dialogs, const QString &exportPath,
     Outcome seen;
     withModal(gesture, [&](QWidget *window) {
         seen.window = QString::fromLatin1(window->metaObject()->className());
-        if (auto *preview = window->findChild<QPrintPreviewWidget *>())
+        if (auto *preview = qobject_cast<PrintPreview *>(window))
             seen.shown = window->windowTitle() + QLatin1Char(' ') + pagesText(preview->pageCount());
         else
             seen.shown = describe(window);

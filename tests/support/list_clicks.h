@@ -71,7 +71,8 @@ Outcome runGesture(ScriptedDialogs &dialogs, const QString &exportPath,
                    const std::function<void()> &gesture,
                    const std::function<QString(QWidget *)> &describe);
 
-// A print preview of the lists as runGesture describes it.
+// A print preview of the lists as runGesture tells it: its window and what it shows.
+inline const QString kPreviewWindow = QStringLiteral("mireva::PrintPreview");
 QString previewText(int pages);
 
 } // namespace mireva::test

@@ -129,7 +129,6 @@ protected:
 const QString kSaleWindow = QStringLiteral("mireva::SaleWindow");
 const QString kEntryWindow = QStringLiteral("mireva::StockEntryWindow");
 const QString kEditWindow = QStringLiteral("mireva::SaleEditWindow");
-const QString kPreview = QStringLiteral("mireva::PrintPreview");
 const QString kSave = QStringLiteral("*.xlsx|*.xlsx");
 const QString kStockCaptions = QStringLiteral("编码,名称,单位,类别,总进货量,总销售量,库存量");
 const QString kSalesCaptions = QStringLiteral("销售单号,编码,名称,单位,进货价,销售价,销售量,销售额,"
@@ -170,7 +169,7 @@ TEST_F(ListMenusTest, EachGestureOfTheStockListsReachesItsRoutine)
           {"  进货价：15.00 (均价) \n\n  进货额：230.00\n\n  销售价：22.50 (均价) \n\n  "
            "销售额：0.00"}}},
         {"products", "P01", 0, "导出库存表", {{}, {}, {kSave}, kStockCaptions}},
-        {"products", "P01", 0, "打印库存表", {kPreview, stockPreview}},
+        {"products", "P01", 0, "打印库存表", {test::kPreviewWindow, stockPreview}},
         {"products", "P01", 0, nullptr, {kSaleWindow, "库存 13"}},
         {"products", "P02", 0, nullptr, {kSaleWindow, "库存 4"}},
         {"lots", "P01", 2, "商品销售", {kSaleWindow, "库存 10"}},
@@ -183,7 +182,7 @@ TEST_F(ListMenusTest, EachGestureOfTheStockListsReachesItsRoutine)
          "更多信息",
          {{}, {}, {"  进货价：20.00\n\n  进货额：200.00\n\n  销售价：30.00\n\n  销售额：0.00"}}},
         {"lots", "P01", 2, "导出库存表", {{}, {}, {kSave}, kStockCaptions}},
-        {"lots", "P01", 2, "打印库存表", {kPreview, stockPreview}},
+        {"lots", "P01", 2, "打印库存表", {test::kPreviewWindow, stockPreview}},
         {"lots", "P01", 2, nullptr, {kSaleWindow, "库存 10"}},
         {"lots", "P01", 1, nullptr, {kSaleWindow, "库存 3"}},
     };
@@ -247,8 +246,8 @@ TEST_F(ListMenusTest, EachGestureOfTheSalesListReachesItsRoutine)
     } cases[] = {
         {row, "删除/退货", {{}, {}, {"确认删除销售单号为：" + number + " 的记录？"}}},
         {row, "导出Excel", {{}, {}, {kSave}, kSalesCaptions}},
-        {row, "打印", {kPreview, previewText(pages)}},
-        {-1, "打印", {kPreview, previewText(pages)}},
+        {row, "打印", {test::kPreviewWindow, previewText(pages)}},
+        {-1, "打印", {test::kPreviewWindow, previewText(pages)}},
         {row, nullptr, {kEditWindow, id}},
     };
     for (const auto &c : cases) {

@@ -262,7 +262,7 @@ TEST_F(ReportWindowTest, RightClickAndMenuItemsPreviewAndExportTheList)
         QStringList captions;
         for (int col = 0; col < ui.grid->ColumnGetCount(); ++col)
             captions << ui.grid->CellGetValue(0, col);
-        const test::Outcome preview{"QPrintPreviewDialog", test::previewText(1)};
+        const test::Outcome preview{test::kPreviewWindow, test::previewText(1)};
         const test::Outcome none;
         const test::Outcome exported{{}, {}, {"*.xlsx|*.xlsx"}, captions.join(',')};
         const struct {
