@@ -6,49 +6,21 @@
 // a clean peak.
 #include "bench_account_set.h"
 #include "peak_memory.h"
+#include "sales_window.h"
 
 #include "grid/grid.h"
 #include "grid_templates.h"
-#include "main/main_window.h"
 #include "sales/sales_list.h"
-#include "sales/sales_page.h"
-#include "startup/program_state.h"
-#include "ui_main_window.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <stdexcept>
 
 namespace {
-
-// The main window with the sales page shown on the tab "全部", its grid laid out by its
-// template (the hidden ID column, widths, formats).
-std::unique_ptr<mireva::MainWindow> salesWindow(const QString &path, const QString &templates)
-{
-    mireva::loginState().operationDate = QDate(2012, 10, 15);
-    auto w = std::make_unique<mireva::MainWindow>();
-    if (!w->connection().open(path))
-        throw std::runtime_error("cannot open the account set");
-    mireva::Grid &grid = *w->ui->表格_销售明细;
-    if (grid.GridOpenFile(QDir(templates).filePath(QStringLiteral("xiaoshou.dda")), QString()) != 1)
-        throw std::runtime_error("cannot open the sales template");
-    grid.GridSetDrawNumZero(true);
-    {
-        const QSignalBlocker quiet(w->ui->销售明细_选择夹_时间段);
-        w->ui->销售明细_选择夹_时间段->setCurrentIndex(mireva::kSalesAll);
-    }
-    w->show();
-    w->showTabPage(1);
-    QApplication::processEvents();
-    return w;
-}
 
 double fillMilliseconds(mireva::MainWindow &w)
 {

@@ -7,6 +7,9 @@
 // "kept_MB" what is left in use after it closed (see fill_memory.h). "painted" and "kept" are the
 // pages painted and the page pictures held when it closes.
 //
+// SalesPreview does the same for the sales list on the tab "全部" (200,000 sale rows;
+// 2,000,000 with MIREVA_BENCH_LARGE set), opened through its menu item.
+//
 // LongGridPreview does the same on a bare grid of 200,000 rows (2,000,000 with
 // MIREVA_BENCH_LARGE set) of six columns, as long as the longest list, the sales list, gets, and
 // wider than a page, which its print setup fits to the page width.
@@ -19,14 +22,17 @@
 #include "bench_account_set.h"
 #include "fill_memory.h"
 #include "list_fill_timing.h"
+#include "sales_window.h"
 
 #include "grid/grid.h"
 #include "grid/grid_print.h"
 #include "grid/preview_view.h"
 #include "grid/print_preview.h"
+#include "grid_templates.h"
 #include "griddoc/print_setup.h"
 #include "lists/list_output.h"
 #include "reports/summary_window.h"
+#include "sales/sales_list.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,6 +164,19 @@ void SummaryPreview(benchmark::State &state)
     state.counters["rows"] = grid.RowGetCount() - 2;
 }
 BENCHMARK(SummaryPreview)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void SalesPreview(benchmark::State &state)
+{
+    const BenchAccountSet &set = benchAccountSet(int(state.range(0)));
+    QTemporaryDir templates;
+    templates::writeTemplates(QStringLiteral(MIREVA_TEMPLATE_SOURCE_DIR), templates.path());
+    auto w = salesWindow(set.path, templates.path());
+    QuerySales(*w);
+    QApplication::processEvents();
+    timePreview(state, [&w] { w->salesMenuItems.printList->trigger(); });
+    state.counters["rows"] = w->ui->表格_销售明细->RowGetCount() - 2;
+}
+BENCHMARK(SalesPreview)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void LongGridPreview(benchmark::State &state)
 {
