@@ -2,6 +2,7 @@
 
 #include "grid.h"
 #include "preview_view.h"
+#include "ui/busy_cursor.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -263,7 +264,11 @@ void PrintPreview::layOutPages()
     const double dpi = m_printer.resolution();
     const QPageLayout layout = m_printer.pageLayout();
     const QRect printable = layout.paintRectPixels(int(dpi));
-    m_pages = std::make_unique<GridPages>(m_grid, QSizeF(printable.size()), dpi);
+    {
+        // Fitting a long list to the page width measures its texts.
+        const BusyCursor busy(BusyCursor::Now);
+        m_pages = std::make_unique<GridPages>(m_grid, QSizeF(printable.size()), dpi);
+    }
     const GridPages *pages = m_pages.get();
     // Pages are painted in points, as the view gives them, on the printer's page.
     m_view->setPages(pages->count(), layout.fullRect(QPageLayout::Point).size(),
@@ -315,10 +320,8 @@ void PrintPreview::zoomTyped()
 
 int PrintPreview::print()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const int pages = printGridWithProgress(m_grid, m_printer, this);
-    QGuiApplication::restoreOverrideCursor();
-    return pages;
+    const BusyCursor busy(BusyCursor::Now);
+    return printGridWithProgress(m_grid, m_printer, this);
 }
 
 void PrintPreview::choosePrinterAndPrint()
