@@ -507,7 +507,14 @@ TEST_F(IncomeTest, EachGestureOfTheListReachesItsRoutine)
             });
         EXPECT_EQ(seen, c.expected);
     }
-    EXPECT_EQ(count(), 2);
+    // The hidden delete button deletes the focused entry too, after the same question.
+    chooseTab(kSalesAll);
+    grid().CellSetFocus(2, 2);
+    dialogs.clear();
+    dialogs.answer(true);
+    ui().其它收支_按钮_删除->click();
+    EXPECT_EQ(dialogs.texts(), (QStringList{"确认删除该记录？", "删除成功！"}));
+    EXPECT_EQ(column(2), QStringList{"房租"});
 }
 
 TEST_F(IncomeTest, AnItemWithQuotesAnd500CharactersIsStoredAndListedUnchanged)
