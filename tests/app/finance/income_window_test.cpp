@@ -9,6 +9,7 @@
 #include "list_clicks.h"
 #include "main/main_window.h"
 #include "main/window_openers.h"
+#include "modal_watch.h"
 #include "startup/program_state.h"
 #include "temp_program_folder.h"
 #include "test_login.h"
@@ -89,21 +90,11 @@ protected:
     withEntryWindow(const std::function<void()> &start,
                     const std::function<void(IncomeEntryWindow &, Ui::IncomeEntryWindow &)> &act)
     {
-        auto opened = std::make_shared<bool>(false);
-        auto waiting = std::make_shared<bool>(true);
-        actOnNextModal([=](QWidget *w) {
-            if (!*waiting)
-                return;
+        return test::withModal(start, [&](QWidget *w) {
             auto *entry = qobject_cast<IncomeEntryWindow *>(w);
             ASSERT_TRUE(entry);
-            *opened = true;
             act(*entry, *entry->ui());
-            if (entry->isVisible())
-                entry->close();
         });
-        start();
-        *waiting = false;
-        return *opened;
     }
 
     static void typeAmount(Ui::IncomeEntryWindow &ui, const char *text)
