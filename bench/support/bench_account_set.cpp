@@ -8,9 +8,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,14 +70,49 @@ std::string productCode(int product)
     return "69" + digits.substr(digits.size() - 11);
 }
 
-std::string dateText(const QDate &date, bool withTime, int salt)
+std::string dateText(const QDate &date, bool withTime, std::uint64_t salt)
 {
     std::string text = date.toString(Qt::ISODate).toStdString();
     if (!withTime)
         return text + " 00:00:00";
+    const int second = int(8 * 3600 + salt % (13 * 3600)); // within opening hours
     char time[16];
-    std::snprintf(time, sizeof time, " %02d:%02d:%02d", 8 + salt % 12, salt % 60, (salt * 7) % 60);
+    std::snprintf(time, sizeof time, " %02d:%02d:%02d", second / 3600, second / 60 % 60,
+                  second % 60);
     return text + time;
+}
+
+// A well-mixed hash of a row number and a salt (splitmix64), so that amounts and prices come out
+// nearly all distinct, as in a real shop.
+std::uint64_t mix(std::uint64_t row, std::uint64_t salt)
+{
+    std::uint64_t z = row * 0x9E3779B97F4A7C15ULL + salt * 0xBF58476D1CE4E5B9ULL + 1;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+// A number in [0, 1) from mix().
+double unit(std::uint64_t row, std::uint64_t salt)
+{
+    return double(mix(row, salt) >> 11) / double(1ULL << 53);
+}
+
+double cents(double value)
+{
+    return std::round(value * 100) / 100;
+}
+
+// A product's usual purchase price, spread from 0.50 to about 1,000.
+double basePrice(int product)
+{
+    return 0.5 * std::pow(2000.0, unit(std::uint64_t(product), 1));
+}
+
+// The day of row `row` of `rows` written in order over `days` days from `first`.
+QDate dayInOrder(const QDate &first, int days, int row, int rows)
+{
+    return first.addDays(qint64(row) * days / std::max(rows, 1));
 }
 
 void bindText(sqlite3_stmt *stmt, int index, const std::string &text)
@@ -133,12 +173,23 @@ void writeRows(const QString &file, int lots, int saleRows)
               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
               -1, &lot, nullptr),
           db);
+    // Each lot's price and sale price, for the sales of it.
+    const auto count = static_cast<std::size_t>(lots);
+    std::vector<double> lotPrice(count), lotSalePrice(count);
     for (int i = 0; i < lots; ++i) {
         const int p = plan.productOfLot[std::size_t(i)];
         const Kind &kind = kKinds[(p / 20) % 20];
-        const double bought = 10 + i % 50;
-        const double sold = i % 9 == 0 ? bought : i % 7; // some lots sold out
-        const double price = 1 + (p % 300) / 10.0;
+        const std::uint64_t row = std::uint64_t(i);
+        // A quarter of the lots are weighed (two decimals), the rest counted.
+        const double bought =
+            i % 4 == 0 ? cents(0.5 + 99.5 * unit(row, 2)) : double(1 + mix(row, 3) % 300);
+        const double sold = i % 9 == 0   ? bought // some lots sold out
+                            : i % 4 == 0 ? cents(bought * unit(row, 4))
+                                         : double(mix(row, 4) % std::uint64_t(bought));
+        const double price = cents(basePrice(p) * (0.9 + 0.2 * unit(row, 5)));
+        const double salePrice = cents(price * (1.15 + 0.3 * unit(row, 6)));
+        lotPrice[std::size_t(i)] = price;
+        lotSalePrice[std::size_t(i)] = salePrice;
         sqlite3_bind_int64(lot, 1, i + 1);
         bindTextOrNull(lot, 2, productCode(p), p % 97 == 5);
         bindText(lot, 3, kind.category);
@@ -146,13 +197,15 @@ void writeRows(const QString &file, int lots, int saleRows)
         bindText(lot, 5, kind.unit);
         sqlite3_bind_double(lot, 6, bought);
         sqlite3_bind_double(lot, 7, price);
-        sqlite3_bind_double(lot, 8, bought * price);
-        sqlite3_bind_double(lot, 9, price * 1.3);
+        sqlite3_bind_double(lot, 8, cents(bought * price));
+        sqlite3_bind_double(lot, 9, salePrice);
         sqlite3_bind_double(lot, 10, sold);
-        sqlite3_bind_double(lot, 11, sold * price * 1.3);
+        sqlite3_bind_double(lot, 11, cents(sold * salePrice));
         sqlite3_bind_double(lot, 12, bought - sold);
-        sqlite3_bind_double(lot, 13, (bought - sold) * price);
-        bindText(lot, 14, dateText(QDate(2010, 1, 1).addDays(i % 1000), i % 5 == 0, i));
+        sqlite3_bind_double(lot, 13, cents((bought - sold) * price));
+        // Bought in ID order over ten years, a fifth with a time of day.
+        bindText(lot, 14,
+                 dateText(dayInOrder(QDate(2003, 1, 1), 3650, i, lots), i % 5 == 0, mix(row, 7)));
         bindTextOrNull(lot, 15, kSuppliers[i % 6], i % 13 == 0);
         bindTextOrNull(lot, 16, i % 3 == 0 ? "促销批次" : "", i % 3 == 1);
         check(sqlite3_step(lot), db);
@@ -173,19 +226,28 @@ void writeRows(const QString &file, int lots, int saleRows)
     for (int s = 0; written < saleRows; ++s) {
         const int p = int((std::uint64_t(s) * 2654435761u) % std::uint64_t(products));
         const std::vector<int> &its = plan.lotsOfProduct[std::size_t(p)];
+        const std::uint64_t sale64 = std::uint64_t(s);
         // A sale over one to four lots of its product.
         const int rows = std::min({1 + s % 4, int(its.size()), saleRows - written});
-        const QDate day = QDate(2012, 1, 1).addDays(s % 365);
-        const std::string date = dateText(day, s % 6 == 0, s);
+        // Sold in order over three years, a sixth with a time of day.
+        const QDate day = dayInOrder(QDate(2010, 1, 1), 1095, written, saleRows);
+        const std::string date = dateText(day, s % 6 == 0, mix(sale64, 8));
         const std::string number =
             day.toString("yyyyMMdd").toStdString() + std::to_string(1000 + s % 9000);
         const Kind &kind = kKinds[(p / 20) % 20];
-        const double price = (1 + (p % 300) / 10.0) * 1.3;
-        const double owed = s % 4 == 0 ? 25.5 : 0;
+        const double owed = s % 4 == 0 ? cents(1 + 200 * unit(sale64, 9)) : 0;
         for (int r = 0; r < rows; ++r, ++written) {
             const int lotIndex = its[std::size_t((s + r) % int(its.size()))];
-            const double cost = 1 + (p % 300) / 10.0;
-            const double quantity = s % 50 == 0 ? -1 : 1 + (s + r) % 9; // a few returns
+            const std::uint64_t row = std::uint64_t(written);
+            const double cost = lotPrice[std::size_t(lotIndex)];
+            // Most at the lot's sale price, some with a discount.
+            const double price =
+                s % 3 == 0
+                    ? cents(lotSalePrice[std::size_t(lotIndex)] * (0.85 + 0.15 * unit(row, 10)))
+                    : lotSalePrice[std::size_t(lotIndex)];
+            const double quantity = s % 50 == 0  ? -1 // a few returns
+                                    : s % 4 == 1 ? cents(0.2 + 9.8 * unit(row, 11))
+                                                 : double(1 + mix(row, 11) % 9);
             const bool last = r == rows - 1;
             bindText(sale, 1, kind.category);
             bindTextOrNull(sale, 2, productCode(p), p % 97 == 5);
@@ -194,11 +256,12 @@ void writeRows(const QString &file, int lots, int saleRows)
             sqlite3_bind_double(sale, 5, cost);
             sqlite3_bind_double(sale, 6, price);
             sqlite3_bind_double(sale, 7, quantity);
-            sqlite3_bind_double(sale, 8, s % 97 == 0 ? 0 : price * quantity); // a few gifts
+            sqlite3_bind_double(sale, 8, s % 97 == 0 ? 0 : cents(price * quantity)); // a few gifts
             sqlite3_bind_double(sale, 9, owed > 0 ? (last ? owed : -1) : 0);
-            sqlite3_bind_double(sale, 10, (price - cost) * quantity);
+            sqlite3_bind_double(sale, 10, cents((price - cost) * quantity));
             bindText(sale, 11, date);
-            bindText(sale, 12, dateText(QDate(2010, 1, 1).addDays(lotIndex % 1000), false, 0));
+            bindText(sale, 12,
+                     dateText(dayInOrder(QDate(2003, 1, 1), 3650, lotIndex, lots), false, 0));
             bindText(sale, 13, kCustomers[s % 6]);
             bindTextOrNull(sale, 14, s % 5 == 0 ? "送货上门" : "", s % 5 == 1);
             bindText(sale, 15, kUsers[s % 3]);
@@ -229,11 +292,12 @@ void writeIncomeRows(const QString &file, int entries)
     const int items = int(std::size(kIncomeItems));
     for (int i = 0; i < entries; ++i) {
         const IncomeItem &item = kIncomeItems[(i * 7 + i / items) % items];
-        const double amount = 5 + (i * 37) % 2000 + (i % 4) * 0.25;
+        // Amounts from 1.00 to 20,000.99, nearly all distinct; entries in ID order over ten years.
+        const double amount = double(100 + mix(std::uint64_t(i), 12) % 2000000) / 100;
         bindText(entry, 1, item.income ? "收入" : "支出");
         bindText(entry, 2, item.name);
         sqlite3_bind_double(entry, 3, item.income ? amount : -amount);
-        bindText(entry, 4, dateText(QDate(2008, 1, 1).addDays(i / 20), false, 0));
+        bindText(entry, 4, dateText(dayInOrder(QDate(2003, 1, 1), 3650, i, entries), false, 0));
         bindTextOrNull(entry, 5, i % 4 == 0 ? "现金" : "", i % 4 == 1);
         check(sqlite3_step(entry), db);
         sqlite3_reset(entry);
@@ -263,7 +327,7 @@ BenchAccountSet makeAccountSet(int lots, int saleRows)
     set.lots = lots;
     set.saleRows = saleRows;
     set.path =
-        QDir::temp().filePath(QStringLiteral("mireva-bench-v1-%1-%2.mdb").arg(lots).arg(saleRows));
+        QDir::temp().filePath(QStringLiteral("mireva-bench-v2-%1-%2.mdb").arg(lots).arg(saleRows));
     set.bulkCode = QString::fromStdString(productCode(0));
     set.bulkCategory = QString::fromUtf8(kKinds[0].category);
     set.bulkName = QString::fromStdString(productName(0));
@@ -276,7 +340,7 @@ BenchAccountSet makeAccountSet(int lots, int saleRows)
 QString makeIncomeAccountSet(int entries)
 {
     const QString path =
-        QDir::temp().filePath(QStringLiteral("mireva-bench-income-v1-%1.mdb").arg(entries));
+        QDir::temp().filePath(QStringLiteral("mireva-bench-income-v2-%1.mdb").arg(entries));
     keepAccountSet(path, [&](const QString &file) { writeIncomeRows(file, entries); });
     return path;
 }

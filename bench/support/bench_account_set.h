@@ -4,9 +4,10 @@
 
 // Account sets for the list benchmarks, shaped like a large shop's: products with Chinese names
 // (brand, kind, size), several lots per product and one product bought very often, sales of one
-// to four rows (a sale over several lots of its product), and a few Null fields (codes,
-// suppliers, remarks, sale numbers). Generated once per size and kept in the temporary folder,
-// so later runs start at once.
+// to four rows (a sale over several lots of its product), prices, quantities and amounts nearly
+// all distinct, dates in ID order over years (a few with a time of day), and a few Null fields
+// (codes, suppliers, remarks, sale numbers). Generated once per size and kept in the temporary
+// folder, so later runs start at once.
 struct BenchAccountSet {
     int lots = 0;
     int saleRows = 0;
@@ -20,7 +21,8 @@ struct BenchAccountSet {
 const BenchAccountSet &benchAccountSet(int size);
 
 // An account set with other income and expenses alone: 100,000 entries at size 0, 1,000,000 at
-// size 1, incomes and expenses of a dozen items over several years, a few remarks Null. Generated
+// size 1, incomes and expenses of a dozen items over ten years, amounts nearly all distinct, a
+// few remarks Null. Generated
 // once per size and kept in the temporary folder. Gives its path.
 const QString &benchIncomeAccountSet(int size);
 
