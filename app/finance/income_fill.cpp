@@ -24,15 +24,24 @@ double fillIncomeGrid(Grid &grid, db::RowStream &records)
         grid.ColumnSetCount(kIncomeColumnCount);
     grid.GridSetRedraw(false);
     const quint8 amountIndex = grid.model().formatIndex(amountFormat());
-    fillListRows(grid, records, [&](int row) {
+    // The net sum of the listed amounts, in double.
+    double total = 0;
+    const bool complete = fillListRows(grid, records, [&](int row) {
         const QStringView kind = records.textView(kIncomeColKind);
         GridModel::RowWriter cells = grid.model().rowWriter(row);
+        // The row above holds the entry before (row 1 has the captions above it).
+        const auto writeText = [&](int col, QStringView text) {
+            if (row == 1 || !records.sameTextAsBefore(col) || !cells.setTextOfAbove(col))
+                cells.setText(col, text);
+        };
         cells.setText(kIncomeColId, records.textView(kIncomeColId));
-        cells.setText(kIncomeColKind, kind);
-        cells.setText(kIncomeColItem, records.textView(kIncomeColItem));
-        cells.setNumber(kIncomeColAmount, records.number(kIncomeColAmount), amountIndex);
-        cells.setText(kIncomeColDate, listDateView(records.textView(kIncomeColDate)));
-        cells.setText(kIncomeColRemark, records.textView(kIncomeColRemark));
+        writeText(kIncomeColKind, kind);
+        writeText(kIncomeColItem, records.textView(kIncomeColItem));
+        const double amount = records.number(kIncomeColAmount);
+        cells.setNumber(kIncomeColAmount, amount, amountIndex);
+        total += amount;
+        writeText(kIncomeColDate, listDateView(records.textView(kIncomeColDate)));
+        writeText(kIncomeColRemark, records.textView(kIncomeColRemark));
         if (kind == kIncomeKind) {
             grid.CellSetTextColor(row, kIncomeColKind, kIncomeColour);
         } else {
@@ -40,11 +49,9 @@ double fillIncomeGrid(Grid &grid, db::RowStream &records)
             grid.CellSetTextColor(row, kIncomeColAmount, kExpenseColour);
         }
     });
-
-    // The net sum of the listed amounts, in double.
-    double total = 0;
-    for (int row = 1; row <= grid.RowGetCount() - 2; ++row)
-        total += grid.CellGetValueEx(row, kIncomeColAmount);
+    // A query that failed part-way lists nothing.
+    if (!complete)
+        total = 0;
     writeTotalsCaption(grid, kIncomeColKind);
     writeNumberTotal(grid, kIncomeColAmount, total);
     grid.GridAutoSizeCols();

@@ -1,5 +1,6 @@
 #include "grid.h"
 
+#include "plain_advances.h"
 #include "win_color.h"
 
 #include <QFontMetrics>
@@ -114,23 +115,37 @@ void Grid::ColumnSetWidth(int col, int width)
 
 void Grid::GridAutoSizeCols()
 {
-    for (int c = 0; c < m_model.columnCount(); ++c) {
-        if (m_model.columnWidths().size(c) == 0)
-            continue;
-        const int width = columnTextWidth(c);
-        if (width >= 0)
-            m_model.setColumnWidth(c, width);
-    }
+    std::vector<bool> shown(std::size_t(m_model.columnCount()));
+    for (int c = 0; c < m_model.columnCount(); ++c)
+        shown[std::size_t(c)] = m_model.columnWidths().size(c) != 0;
+    const std::vector<int> widths = columnTextWidths(shown);
+    for (int c = 0; c < m_model.columnCount(); ++c)
+        if (widths[std::size_t(c)] >= 0)
+            m_model.setColumnWidth(c, widths[std::size_t(c)]);
 }
 
 int Grid::columnTextWidth(int col) const
 {
+    if (col < 0 || col >= m_model.columnCount())
+        return -1;
+    std::vector<bool> one(std::size_t(m_model.columnCount()), false);
+    one[std::size_t(col)] = true;
+    return columnTextWidths(one)[std::size_t(col)];
+}
+
+std::vector<int> Grid::columnTextWidths(const std::vector<bool> &columns) const
+{
     const QFontMetrics plain(font());
     const int margin = 6;
-    const int widest = m_model.widestShownText(col, [&](const QString &text, const QFont *own) {
+    const auto measure = [&](const QString &text, const QFont *own) {
         return own ? QFontMetrics(*own).horizontalAdvance(text) : plain.horizontalAdvance(text);
-    });
-    return widest >= 0 ? widest + margin : -1;
+    };
+    std::vector<int> widths = m_model.widestShownTexts(
+        columns, measure, [&](const QFont *own) { return PlainAdvances::of(own ? *own : font()); });
+    for (int &width : widths)
+        if (width >= 0)
+            width += margin;
+    return widths;
 }
 
 void Grid::CellSetTextColor(int row, int col, quint32 windowsColor)

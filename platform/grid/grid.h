@@ -63,6 +63,8 @@ public:
     // The width that shows every text of the column whole: its widest shown text and the
     // margins; -1 when no cell of the column shows a text.
     int columnTextWidth(int col) const;
+    // The same for each column marked in `columns` (-1 for the others), in one walk.
+    std::vector<int> columnTextWidths(const std::vector<bool> &columns) const;
 
     // Values.
     void CellSetValue(int row, int col, QStringView text) { m_model.setText(row, col, text); }

@@ -16,6 +16,8 @@
 
 namespace mireva {
 
+class PlainAdvances;
+
 // The cells of one grid, row after row, with their values, formats and looks, the merged
 // blocks, the row and column sizes and the fixed rows and columns. Rows and columns count from
 // 0. Reads outside the grid give "" or 0 and writes outside it do nothing. A row that leaves
@@ -80,6 +82,13 @@ public:
     // a block's top, are left out.
     using MeasureText = std::function<int(const QString &text, const QFont *font)>;
     int widestShownText(int col, const MeasureText &measure) const;
+    // The same for each column marked in `columns`, all in one walk over the rows (-1 for the
+    // others), where plainOf(cellFont()) gives the font's plain advances (or null) and measure
+    // gives exactly what they add up to: texts of digits and number signs are summed from them,
+    // and a number is turned into its text only when it could be wider than the widest so far.
+    using PlainAdvancesOf = std::function<const PlainAdvances *(const QFont *font)>;
+    std::vector<int> widestShownTexts(const std::vector<bool> &columns, const MeasureText &measure,
+                                      const PlainAdvancesOf &plainOf) const;
 
     // Writes the cells of one row in a fill: the row is looked up once and one change of cells
     // is reported for it; each write does what setText() or setNumber() and setFormat() do,

@@ -1,9 +1,18 @@
 #include "grid_model.h"
+#include "plain_advances.h"
+
+#include "core/numbers.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <climits>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace mireva {
 
@@ -21,42 +30,157 @@ size_t qHash(const ShownKey &key, size_t seed = 0)
     return qHashMulti(seed, key.value, key.attr);
 }
 
+int decimalDigits(quint64 n)
+{
+    int digits = 1;
+    for (; n >= 10; n /= 10)
+        ++digits;
+    return digits;
+}
+
+// A width that the text of `value` under `format` does not exceed (what formatNumber() writes:
+// an optional minus, the whole digits, then the point and the decimals); INT_MAX when that
+// cannot be told without writing the text.
+int widestTextOfNumber(double value, const TextFormat &format, const PlainAdvances &plain)
+{
+    const double magnitude = std::fabs(value);
+    if (!std::isfinite(value) || magnitude >= 1e15)
+        return INT_MAX;
+    const bool numeric = format.dataType == TextFormat::DataType::Numeric;
+    const bool minus = value < 0 && (!numeric || format.displayMinus);
+    const auto whole = quint64(magnitude);
+    if (!numeric) {
+        if (double(whole) != magnitude)
+            return INT_MAX;
+        return plain.widestNumber(decimalDigits(whole), minus, false);
+    }
+    // Rounding to the decimals may carry into one more whole digit.
+    const int decimals = std::clamp(format.decimals, 0, 15);
+    return plain.widestNumber(decimalDigits(whole + 1) + decimals, minus, decimals > 0);
+}
+
 } // namespace
 
 int GridModel::widestShownText(int col, const MeasureText &measure) const
 {
     if (col < 0 || col >= m_cols)
         return -1;
-    QHash<ShownKey, int> measured; // -1: shows nothing
-    ShownKey above;                // the cell measured last, mostly the one above
-    bool any = false;
-    int widest = -1;
+    std::vector<bool> which(std::size_t(m_cols), false);
+    which[std::size_t(col)] = true;
+    return widestShownTexts(which, measure,
+                            [](const QFont *) { return nullptr; })[std::size_t(col)];
+}
+
+std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
+                                             const MeasureText &measure,
+                                             const PlainAdvancesOf &plainOf) const
+{
+    // The font and plain advances of each font index met.
+    struct FontOf {
+        quint16 index;
+        const QFont *font;
+        const PlainAdvances *plain;
+    };
+    // What each column has found so far.
+    struct Column {
+        // The texts measured: the first few in a list, since a list's column mostly repeats a
+        // few of them, the others in a set.
+        std::array<ShownKey, 16> recent;
+        std::size_t recentCount = 0;
+        QSet<ShownKey> measured;
+        ShownKey above; // the cell measured last, mostly the one above
+        bool any = false;
+        int widest = -1;
+        // The look of the cell before and its font.
+        bool looked = false;
+        quint16 look = 0;
+        FontOf font{};
+    };
+    std::vector<int> sized;
+    for (int c = 0; c < m_cols; ++c)
+        if (std::size_t(c) < columns.size() && columns[std::size_t(c)])
+            sized.push_back(c);
+    std::vector<Column> state(sized.size());
+    std::vector<FontOf> fonts;
+    TextArena::InlineChars chars;
     for (int r = 0; r < m_rows; ++r) {
-        const quint16 a = attr(r, col);
-        const CellKind kind = kindOf(a);
-        if (kind == CellKind::Empty)
-            continue;
-        const Value &v = value(r, col);
-        // A stored text is the same whether or not cells share it.
-        const ShownKey key{kind == CellKind::Number
-                               ? std::bit_cast<quint64>(v.number)
-                               : quint64(v.text.offset) << 32 |
-                                     (v.text.length & ~TextArena::Slot::kShared),
-                           a};
-        if (any && key == above)
-            continue;
-        const QRect block = mergedBlock(r, col);
-        if (block.width() > 1 || block.top() != r)
-            continue;
-        any = true;
-        above = key;
-        auto it = measured.constFind(key);
-        if (it == measured.cend()) {
-            const QString text = displayText(r, col);
-            it = measured.insert(key, text.isEmpty() ? -1 : measure(text, cellFont(r, col)));
+        const RowRef cells = rowRef(r);
+        for (std::size_t i = 0; i < sized.size(); ++i) {
+            const int col = sized[i];
+            Column &column = state[i];
+            const quint16 a = cells.attrs[col];
+            const CellKind kind = kindOf(a);
+            if (kind == CellKind::Empty)
+                continue;
+            const Value &v = cells.values[col];
+            // A stored text is the same whether or not cells share it.
+            const ShownKey key{kind == CellKind::Number
+                                   ? std::bit_cast<quint64>(v.number)
+                                   : quint64(v.text.offset) << 32 |
+                                         (v.text.length & ~TextArena::Slot::kShared),
+                               a};
+            if (column.any && key == column.above)
+                continue;
+            // A text measured before cannot widen the column again.
+            const auto end = column.recent.begin() + std::ptrdiff_t(column.recentCount);
+            if (std::find(column.recent.begin(), end, key) != end || column.measured.contains(key))
+                continue;
+            const bool numberKind = kind == CellKind::Number;
+            const quint16 look = lookOf(a);
+            if (!column.looked || look != column.look) {
+                const quint16 fontIndex = m_styles.style(m_styles.lookStyle(look)).font;
+                auto f = std::find_if(fonts.begin(), fonts.end(), [&](const FontOf &known) {
+                    return known.index == fontIndex;
+                });
+                if (f == fonts.end()) {
+                    const QFont *font = m_styles.font(fontIndex);
+                    fonts.push_back({fontIndex, font, plainOf(font)});
+                    f = fonts.end() - 1;
+                }
+                column.looked = true;
+                column.look = look;
+                column.font = *f;
+            }
+            const QFont *font = column.font.font;
+            const PlainAdvances *plain = column.font.plain;
+            if (plain && numberKind) {
+                // A hidden zero shows nothing.
+                const int bound =
+                    !m_drawZero && numbersEqual(v.number, 0)
+                        ? -1
+                        : widestTextOfNumber(v.number, m_styles.format(m_styles.lookFormat(look)),
+                                             *plain);
+                if (bound <= column.widest)
+                    continue;
+            }
+            const QRect block = mergedBlock(r, col);
+            if (block.width() > 1 || block.top() != r)
+                continue;
+            column.any = true;
+            column.above = key;
+            int width = -1;
+            if (plain && !numberKind && v.text.isInline()) {
+                width = plain->width(m_texts.view(v.text, chars));
+            } else {
+                const QString text = displayText(r, col);
+                if (plain && numberKind)
+                    width = text.isEmpty() ? -1 : plain->width(text);
+                if (width < 0 && !text.isEmpty())
+                    width = measure(text, font);
+                // What is laid out is remembered: mostly a few texts a column.
+                if (!plain || !numberKind) {
+                    if (column.recentCount < column.recent.size())
+                        column.recent[column.recentCount++] = key;
+                    else
+                        column.measured.insert(key);
+                }
+            }
+            column.widest = std::max(column.widest, width);
         }
-        widest = std::max(widest, *it);
     }
+    std::vector<int> widest(std::size_t(m_cols), -1);
+    for (std::size_t i = 0; i < sized.size(); ++i)
+        widest[std::size_t(sized[i])] = state[i].widest;
     return widest;
 }
 

@@ -1,12 +1,20 @@
 #include "grid/grid.h"
+#include "grid/plain_advances.h"
 
 #include "qt_print.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QFontMetrics>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <variant>
+#include <vector>
 
 using namespace mireva;
 
@@ -269,4 +277,89 @@ TEST_F(GridWidget, ColoursAreWindowsValuesConvertedForDrawing)
     EXPECT_EQ(image.pixelColor(grid.cellRect(5, 2).topLeft() + QPoint(1, 1)), QColor(0, 0, 255));
     EXPECT_EQ(image.pixelColor(grid.cellRect(4, 2).topLeft() + QPoint(1, 1)),
               QColor(255, 255, 255));
+}
+
+// Columns of numbers and dates are sized by adding up their characters' advances and by
+// skipping numbers that cannot be wider than the widest so far: the widths must be exactly the
+// ones of laying out every text.
+TEST_F(GridWidget, AutoSizeGivesTheWidthsOfLayingOutEveryText)
+{
+    ASSERT_NE(PlainAdvances::of(grid.font()), nullptr) << "the summing path is not exercised";
+    QFont bold = grid.font();
+    bold.setBold(true);
+    QFont large = grid.font();
+    large.setPointSize(large.pointSize() + 5);
+    const TextFormat hideMinus{TextFormat::DataType::Numeric, 2, false};
+    struct Cell {
+        std::variant<double, QString> value;
+        TextFormat format{};
+        const QFont *font = nullptr;
+    };
+    const auto amount = [](double v) { return Cell{v, TextFormat::numeric(2)}; };
+    const struct {
+        const char *name;
+        std::vector<Cell> cells;
+    } cases[] = {
+        {"a rounding that carries into one more digit", {amount(1.5), amount(9.996), amount(2.25)}},
+        {"a minus that is hidden", {Cell{-123.45, hideMinus}, amount(123.45), amount(-99.99)}},
+        {"general numbers", {Cell{0.000125}, Cell{-42.0}, Cell{1e16}, Cell{3.25}, Cell{7.0}}},
+        {"zeros", {amount(0), Cell{0.0}, amount(-0.0000001)}},
+        {"dates and IDs",
+         {Cell{u"2012-10-15"_qs}, Cell{u"2012-10-15 08:30:59"_qs}, Cell{u"1234"_qs}}},
+        {"other fonts",
+         {Cell{1234.5, TextFormat::numeric(1), &bold}, Cell{99999.0, {}, &large},
+          amount(123456.78)}},
+        {"texts and numbers", {Cell{u"合计："_qs}, amount(-58604.0), Cell{u"mixed 12.5"_qs}}},
+    };
+    for (bool drawZero : {false, true}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.name);
+            grid.GridSetDrawNumZero(drawZero);
+            grid.ColumnSetCount(2);
+            grid.RowSetCount(int(c.cells.size()));
+            for (int r = 0; r < int(c.cells.size()); ++r) {
+                const Cell &cell = c.cells[std::size_t(r)];
+                if (const double *v = std::get_if<double>(&cell.value))
+                    grid.CellSetValueEx(r, 1, *v);
+                else
+                    grid.CellSetValue(r, 1, std::get<QString>(cell.value));
+                grid.CellSetTextFormat(r, 1, cell.format);
+                if (cell.font)
+                    grid.model().setFont(r, 1, *cell.font);
+            }
+            const int laidOut =
+                grid.model().widestShownText(1, [&](const QString &text, const QFont *own) {
+                    return QFontMetrics(own ? *own : grid.font()).horizontalAdvance(text);
+                });
+            // A column that shows nothing keeps its width.
+            const int before = grid.ColumnGetWidth(1);
+            grid.GridAutoSizeCols();
+            EXPECT_EQ(grid.ColumnGetWidth(1), laidOut < 0 ? before : laidOut + 6)
+                << "draw zero " << drawZero;
+            grid.RowSetCount(0);
+        }
+    }
+
+    // Many distinct amounts, general numbers and dates, as a large list holds them.
+    std::mt19937 random(7);
+    const int rows = 3000;
+    grid.ColumnSetCount(4);
+    grid.RowSetCount(rows);
+    for (int r = 0; r < rows; ++r) {
+        const double magnitude = std::pow(10.0, std::uniform_real_distribution<>(-3, 7)(random));
+        const double v = (random() % 3 == 0 ? -1 : 1) * magnitude;
+        grid.CellSetValueEx(r, 1, v);
+        grid.CellSetTextFormat(r, 1, TextFormat::numeric(int(random() % 4)));
+        grid.CellSetValueEx(r, 2, std::round(v * 1000) / 1000);
+        grid.CellSetValue(r, 3,
+                          QDate(2000, 1, 1).addDays(int(random() % 9000)).toString(Qt::ISODate));
+    }
+    grid.GridAutoSizeCols();
+    for (int col = 1; col < 4; ++col) {
+        const int laidOut =
+            grid.model().widestShownText(col, [&](const QString &text, const QFont *) {
+                return grid.fontMetrics().horizontalAdvance(text);
+            });
+        EXPECT_EQ(grid.ColumnGetWidth(col), laidOut + 6) << "column " << col;
+    }
 }
