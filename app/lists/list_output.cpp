@@ -4,8 +4,12 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPointer>
+#include <QProgressDialog>
+
+#include <memory>
 
 namespace mireva {
 
@@ -16,6 +20,51 @@ bool holdsData(const Grid &grid)
 {
     return grid.RowGetCount() > 2;
 }
+
+// The progress of an export, as writeWorkbook() reports it: a window with a cancel button once
+// the export has run for `delayMs`.
+class ExportProgress {
+public:
+    ExportProgress(QWidget *parent, int delayMs) : m_parent(parent), m_delayMs(delayMs)
+    {
+        m_clock.start();
+    }
+
+    bool operator()(int done, int total)
+    {
+        if (!m_dialog) {
+            if (m_clock.elapsed() < m_delayMs)
+                return true;
+            m_dialog = std::make_unique<QProgressDialog>(QString(), QStringLiteral("取消"), 0,
+                                                         total, m_parent);
+            m_dialog->setWindowTitle(QStringLiteral("导出Excel"));
+            m_dialog->setWindowModality(Qt::ApplicationModal);
+            m_dialog->setMinimumDuration(0);
+            m_dialog->setAutoReset(false);
+            m_dialog->setAutoClose(false);
+            m_dialog->show();
+        }
+        if (done < total) {
+            m_dialog->setLabelText(
+                QStringLiteral("正在导出：第 %1 行，共 %2 行").arg(done + 1).arg(total));
+            m_dialog->setValue(done);
+        } else if (m_dialog->maximum() != 0) {
+            // The library compresses the file and tells nothing of its progress.
+            m_dialog->setLabelText(QStringLiteral("正在保存文件…"));
+            m_dialog->setRange(0, 0);
+        }
+        QApplication::processEvents();
+        return !m_dialog->wasCanceled();
+    }
+
+    bool cancelled() const { return m_dialog && m_dialog->wasCanceled(); }
+
+private:
+    QWidget *m_parent;
+    int m_delayMs;
+    QElapsedTimer m_clock;
+    std::unique_ptr<QProgressDialog> m_dialog;
+};
 
 } // namespace
 
@@ -35,7 +84,7 @@ void printList(Grid &grid, bool rowCheck)
     grid.PRTPopupPreview();
 }
 
-void exportList(QWidget *parent, Grid &grid)
+void exportList(QWidget *parent, Grid &grid, int progressDelayMs)
 {
     if (!holdsData(grid))
         return;
@@ -54,9 +103,11 @@ void exportList(QWidget *parent, Grid &grid)
         return;
     grid.GridSetSaveExcelFlags(1);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = grid.GridSaveExcelFileForOle(path, QString());
+    ExportProgress progress(parent, progressDelayMs);
+    const bool written = grid.GridSaveExcelFileForOle(
+        path, QString(), [&progress](int done, int total) { return progress(done, total); });
     QApplication::restoreOverrideCursor();
-    if (!written)
+    if (!written && !progress.cancelled())
         dialogs().message(parent, QStringLiteral("导出失败，无法写入文件：%1").arg(path));
 }
 

@@ -2,6 +2,7 @@
 
 #include "grid_model.h"
 #include "text_format.h"
+#include "workbook_export.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -173,8 +174,10 @@ public:
     int GridGetSaveExcelFlags() const { return m_saveExcelFlags; }
     // Writes the grid's cells as an .xlsx workbook (see workbook_export.h): into a temporary
     // file beside the target that then replaces it, so a failed write leaves an older file as
-    // it was. A workbook is never encrypted: a password other than "" fails. True on success.
-    bool GridSaveExcelFileForOle(const QString &path, const QString &password);
+    // it was. A workbook is never encrypted: a password other than "" fails. True on success;
+    // progress, when given, is told the rows written and may cancel (see writeWorkbook()).
+    bool GridSaveExcelFileForOle(const QString &path, const QString &password,
+                                 const WorkbookProgress &progress = {});
 
 signals:
     // The focus cell moved by a click or a key.

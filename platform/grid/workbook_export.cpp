@@ -8,12 +8,17 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryFile>
+#include <QThreadPool>
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <tuple>
 #include <vector>
 
@@ -93,9 +98,17 @@ public:
         }
     }
 
-    lxw_error write()
+    // Writes every row; progress (when given) is asked every kProgressRows rows, and false from
+    // it stops the writing with *cancelled set.
+    lxw_error write(const WorkbookProgress &progress, bool *cancelled)
     {
-        for (int r = 0; r < m_model.rowCount(); ++r) {
+        constexpr int kProgressRows = 1024;
+        const int rows = m_model.rowCount();
+        for (int r = 0; r < rows; ++r) {
+            if (progress && r % kProgressRows == 0 && !progress(r, rows)) {
+                *cancelled = true;
+                return LXW_NO_ERROR;
+            }
             for (int c : m_shownColumns) {
                 int row = r;
                 int col = c;
@@ -268,6 +281,50 @@ private:
     std::vector<char> m_utf8;
 };
 
+// Closes the workbook (the library compresses and writes the file) on a worker thread, asking
+// progress(rows, rows) at once and every few hundredths of a second meanwhile. False when progress
+// cancelled: the worker then removes the file once the library has written it.
+bool closeWhileAsking(lxw_workbook *book, const QByteArray &file, int rows,
+                      const WorkbookProgress &progress, lxw_error &closed)
+{
+    struct Closing {
+        std::mutex lock;
+        std::condition_variable finished;
+        bool done = false;
+        bool abandoned = false;
+        lxw_error result = LXW_NO_ERROR;
+    };
+    auto closing = std::make_shared<Closing>();
+    QThreadPool::globalInstance()->start([closing, book, file] {
+        const lxw_error result = workbook_close(book);
+        const std::lock_guard<std::mutex> hold(closing->lock);
+        closing->result = result;
+        closing->done = true;
+        if (closing->abandoned)
+            std::remove(file.constData());
+        closing->finished.notify_all();
+    });
+    for (;;) {
+        if (!progress(rows, rows)) {
+            const std::lock_guard<std::mutex> hold(closing->lock);
+            if (closing->done) {
+                // Finished meanwhile: the file goes all the same.
+                std::remove(file.constData());
+                return false;
+            }
+            closing->abandoned = true;
+            return false;
+        }
+        std::unique_lock<std::mutex> hold(closing->lock);
+        closing->finished.wait_for(hold, std::chrono::milliseconds(30),
+                                   [&] { return closing->done; });
+        if (closing->done) {
+            closed = closing->result;
+            return true;
+        }
+    }
+}
+
 QString reasonOf(lxw_error error)
 {
     return QString::fromUtf8(lxw_strerror(error));
@@ -286,7 +343,7 @@ double workbookColumnWidth(int pixels)
 }
 
 bool writeWorkbook(const GridModel &model, const QString &path, WorkbookLooks looks,
-                   QString *reason)
+                   QString *reason, const WorkbookProgress &progress)
 {
     auto fail = [reason](const QString &why) {
         if (reason)
@@ -312,9 +369,23 @@ bool writeWorkbook(const GridModel &model, const QString &path, WorkbookLooks lo
     if (!book)
         return fail(QStringLiteral("cannot start the workbook"));
     lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
-    const lxw_error cells =
-        sheet ? SheetWriter(model, book, sheet, looks).write() : LXW_ERROR_MEMORY_MALLOC_FAILED;
-    const lxw_error closed = workbook_close(book);
+    bool cancelled = false;
+    const lxw_error cells = sheet
+                                ? SheetWriter(model, book, sheet, looks).write(progress, &cancelled)
+                                : LXW_ERROR_MEMORY_MALLOC_FAILED;
+    if (cancelled) {
+        // Nothing is in the file yet: the library writes it when the workbook is closed.
+        lxw_workbook_free(book);
+        return fail(QStringLiteral("cancelled"));
+    }
+    lxw_error closed = LXW_NO_ERROR;
+    if (!progress) {
+        closed = workbook_close(book);
+    } else if (!closeWhileAsking(book, temporaryName, model.rowCount(), progress, closed)) {
+        // The worker removes the file when the library is done with it.
+        temporary.setAutoRemove(false);
+        return fail(QStringLiteral("cancelled"));
+    }
 
     if (cells != LXW_NO_ERROR)
         return fail(reasonOf(cells));

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace mireva {
 
 class GridModel;
@@ -19,11 +21,19 @@ struct WorkbookLooks {
     bool enabled = true;
 };
 
+// Told how many of the grid's rows are written (done of total), now and then while the cells
+// are written, then with done equal to total at once and every few hundredths of a second while
+// the library compresses the file; false cancels the export.
+using WorkbookProgress = std::function<bool(int done, int total)>;
+
 // Writes the workbook into a temporary file in the target's folder and renames it over the
-// target when complete, so a failed write leaves an older file as it was and no part of a new
-// one. False when the file cannot be written; *reason (when given) then says why.
+// target when complete, so a failed or cancelled write leaves an older file as it was and no part
+// of a new one. False when the file cannot be written or progress cancelled it; *reason (when
+// given) then says why. With progress, the compression runs on a worker thread while the calling
+// thread keeps calling progress; a cancel then returns at once and the worker removes what it
+// wrote.
 bool writeWorkbook(const GridModel &model, const QString &path, WorkbookLooks looks,
-                   QString *reason = nullptr);
+                   QString *reason = nullptr, const WorkbookProgress &progress = {});
 
 // Excel's column width in characters of a column `pixels` wide.
 double workbookColumnWidth(int pixels);

@@ -22,10 +22,14 @@
 
 #include "qt_print.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QProgressDialog>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -296,4 +300,52 @@ TEST_F(ListOutputTest, NameTypedWithXlsGetsTheExtensionOfItsContent)
             EXPECT_FALSE(QFile::exists(typed));
         }
     }
+}
+
+TEST_F(ListOutputTest, LongExportShowsItsProgressAndACancelKeepsTheOldFile)
+{
+    fillBothLists(20);
+    const QString path = folder.filePath(QStringLiteral("销售.xlsx"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    // The first look at the shown window presses its cancel button.
+    QString title, label;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *progress = qobject_cast<QProgressDialog *>(top);
+            if (!progress || !progress->isVisible() || progress->wasCanceled())
+                continue;
+            title = progress->windowTitle();
+            label = progress->labelText();
+            if (auto *button = progress->findChild<QAbstractButton *>())
+                button->click();
+        }
+    });
+    watch.start(0);
+    dialogs.answerFile(path);
+    exportList(w.get(), sales(), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(title, QStringLiteral("导出Excel"));
+    EXPECT_TRUE(label.startsWith(QStringLiteral("正在导出：第 ")) ||
+                label == QStringLiteral("正在保存文件…"))
+        << label.toStdString();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << "a cancel says nothing";
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+    kept.close();
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral(".*part")}, QDir::Files | QDir::Hidden),
+              QStringList());
+
+    // An export shorter than its delay shows nothing and writes the file.
+    label.clear();
+    dialogs.answerFile(path);
+    exportList(w.get(), sales(), 60000);
+    watch.stop();
+    EXPECT_TRUE(label.isEmpty());
+    EXPECT_EQ(workbooksAsCsv({path}).value(0).size(), sales().RowGetCount());
 }

@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
+#include <vector>
 
 using namespace mireva;
 
@@ -195,6 +198,62 @@ TEST(WorkbookExport, FailedWritesKeepTheOldFileAndLeaveNothingBehind)
         grid.GridSaveExcelFileForOle(dir.filePath(QStringLiteral("密.xlsx")), QStringLiteral("pw")))
         << "workbooks are never encrypted";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(WorkbookExport, ProgressCountsTheRowsAndACancelKeepsTheOldFile)
+{
+    Grid grid;
+    grid.ColumnSetCount(3);
+    grid.RowSetCount(5001);
+    for (int r = 0; r < 5001; ++r) {
+        grid.CellSetValue(r, 0, QStringLiteral("N%1").arg(r));
+        grid.CellSetValueEx(r, 1, r * 1.25);
+        grid.CellSetValue(r, 2, QStringLiteral("T%1").arg(r));
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("旧.xlsx"));
+    const QByteArray old = "an older workbook";
+    const struct {
+        const char *name;
+        int cancelAt; // the first `done` that cancels; -1: none
+    } cases[] = {
+        {"while the rows are written", 2048},
+        {"while the library compresses", 5001},
+        {"never", -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(old);
+        }
+        std::vector<int> told;
+        const bool written =
+            writeWorkbook(grid.model(), path, {}, nullptr, [&](int done, int total) {
+                EXPECT_EQ(total, 5001);
+                told.push_back(done);
+                return c.cancelAt < 0 || done < c.cancelAt;
+            });
+        // A worker left compressing removes its file when it is done.
+        QThreadPool::globalInstance()->waitForDone();
+        ASSERT_FALSE(told.empty());
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        EXPECT_EQ(told.front(), 0);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("旧.xlsx")});
+        if (c.cancelAt >= 0) {
+            EXPECT_FALSE(written);
+            EXPECT_EQ(told.back(), c.cancelAt) << "nothing is asked after a cancel";
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), old);
+        } else {
+            EXPECT_TRUE(written);
+            EXPECT_NE(std::find(told.begin(), told.end(), 4096), told.end());
+            EXPECT_TRUE(zipEntry(path, "xl/worksheets/sheet1.xml").contains("<t>T5000</t>"));
+        }
+    }
 }
 
 TEST(WorkbookExport, ColumnWidthsInCharacters)
