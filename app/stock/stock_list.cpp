@@ -77,20 +77,21 @@ void QueryStock(MainWindow &w)
 
     QuantityColumns quantities(products, 4);
     const bool complete = fillListRows(products, rows, [&](int row) {
-        ProductRowData data;
-        data.key = productKeyAt(rows, 0);
-        data.purchaseQuantity = rows.number(kPurchased);
-        data.soldQuantity = rows.number(kSold);
-        data.stockQuantity = rows.number(kInStock);
+        // The key fields and quantities are read back from the cells (productRowData()).
+        ProductNullFields nulls;
+        for (int field = 0; field < 4; ++field)
+            if (rows.isNull(field))
+                nulls.fields |= quint8(1u << field);
+        const double stock = rows.number(kInStock);
         GridModel::RowWriter cells = products.model().rowWriter(row);
         cells.setText(0, rows.textView(0));
         cells.setText(1, rows.textView(2));
         cells.setText(2, rows.textView(3));
         cells.setText(3, rows.textView(1));
-        quantities.write(cells, data.purchaseQuantity, data.soldQuantity, data.stockQuantity);
-        if (!numberGreater(data.stockQuantity, 0))
+        quantities.write(cells, rows.number(kPurchased), rows.number(kSold), stock);
+        if (!numberGreater(stock, 0))
             products.CellSetTextColor(row, 6, kRed);
-        products.model().setRowData(row, QVariant::fromValue(data));
+        products.model().setRowData(row, QVariant::fromValue(nulls));
     });
     if (!complete)
         quantities.clear();

@@ -33,6 +33,13 @@ struct ProductRowData {
     double stockQuantity = 0;    // sum of 库存量: what limits a sale of the product
 };
 
+// What the stock list keeps with each product row: which key fields are Null (bit 0 编码,
+// 1 类别, 2 名称, 3 单位). The rest of its ProductRowData is in the row's cells (编码, 名称, 单位,
+// 类别, then the three quantities), so a long list keeps no texts twice.
+struct ProductNullFields {
+    quint8 fields = 0;
+};
+
 // What each lot row of 表格_库存明细 carries beside its cells: the lot's ID and its own fields at
 // full precision (Null numbers as 0).
 struct LotRowData {
@@ -72,16 +79,14 @@ inline QList<db::Value> productKeyParams(const ProductRowKey &key)
 } // namespace mireva
 
 Q_DECLARE_METATYPE(mireva::ProductRowData)
+Q_DECLARE_METATYPE(mireva::ProductNullFields)
 Q_DECLARE_METATYPE(mireva::LotRowData)
 
 namespace mireva {
 
-// The data of a product row of 表格_库存; nullopt when the row is not a product row (caption,
-// totals, -1, a list without data).
-inline std::optional<ProductRowData> productRowData(const Grid &grid, int row)
-{
-    return recordRowData<ProductRowData>(grid, row);
-}
+// The data of a product row of 表格_库存, kept whole or as ProductNullFields beside the row's
+// cells; nullopt when the row is not a product row (caption, totals, -1, a list without data).
+std::optional<ProductRowData> productRowData(const Grid &grid, int row);
 
 inline std::optional<ProductRowKey> productRowKey(const Grid &grid, int row)
 {
