@@ -10,7 +10,8 @@ interleaved at random, and takes the medians, which steadies the figures on a sh
 --only runs the pairs of one benchmark program (sales_list_bench, say).
 The print previews (print_preview_bench: 汇总统计, a bare grid as long as the sales list, and Qt's
 own preview for comparison) follow in a table of their own: the time until the first page shows,
-a step to the next page, the peak memory and what is left after closing."""
+a step to the next page, the peak memory and what is left after closing. Then the lot list, the
+sales export and the login, each against its own baseline."""
 import argparse
 import json
 import os
@@ -27,6 +28,34 @@ PAIRS = [  # (program, fill, bare)
 ]
 
 PREVIEW = "print_preview_bench"
+
+# Further work against its own baseline, the time ratio only: the lot list against the same lots
+# as one sorted query, the sales export against feeding the library the same cells, the login
+# against the stock list's bare query.
+OTHERS = [  # (program, work, baseline)
+    ("stock_list_bench", "QueryStockDetailFill", "StockDetailOneQuery"),
+    ("list_export_bench", "SalesListExport", "SalesExportLibraryAlone"),
+    ("login_bench", "LoginToStockList", "LoginStockQueryAlone"),
+]
+
+
+def print_others(build, large, runs, repetitions, only):
+    others = [o for o in OTHERS if only in (None, o[0])]
+    if not others:
+        return
+    print("run | size | work | baseline | rows | work ms | baseline ms | time ratio")
+    for run_number in range(1, runs + 1):
+        results = {}
+        for program in sorted({p for p, _, _ in others}):
+            results.update(run(os.path.join(build, "bench", program), large, repetitions))
+        for size in [0, 1] if large else [0]:
+            for _, work, baseline in others:
+                w = results[f"{work}/{size}/real_time"]
+                b = results[f"{baseline}/{size}/real_time"]
+                print(f"{run_number} | {size} | {work} | {baseline} | {int(w['rows'])} | "
+                      f"{w['real_time']:.0f} | {b['real_time']:.0f} | "
+                      f"{w['real_time'] / b['real_time']:.2f}")
+        sys.stdout.flush()
 
 
 def run(program, large, repetitions):
@@ -76,7 +105,7 @@ def main():
     parser.add_argument("--only")
     args = parser.parse_args()
     pairs = [p for p in PAIRS if args.only in (None, p[0])]
-    if not pairs and args.only != PREVIEW:
+    if not pairs and args.only not in [PREVIEW] + [o[0] for o in OTHERS]:
         parser.error(f"no benchmark program {args.only}")
     sizes = [0, 1] if args.large else [0]
     print("run | size | fill | rows | fill ms | bare ms | time ratio | kept MB | peak MB | "
@@ -97,6 +126,7 @@ def main():
         sys.stdout.flush()
     if args.only in (None, PREVIEW):
         print_previews(args.build, args.large, args.runs, args.repetitions)
+    print_others(args.build, args.large, args.runs, args.repetitions, args.only)
 
 
 if __name__ == "__main__":

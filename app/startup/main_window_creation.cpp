@@ -61,22 +61,12 @@ void writeCaptions(Grid &grid, std::initializer_list<const char16_t *> captions)
 
 } // namespace
 
-void runMainWindowCreation(MainWindow &window)
+bool openMainWindowLists(MainWindow &window)
 {
-    watchLongWork(); // long work of any window shows the busy cursor
-    ConnectMainWindowWebLinks(window);
-    // The login, the messages, the first paint and the tips' wait all run events: the window
-    // may be closed during any of them, and the steps after them stop then.
     const QPointer<MainWindow> alive(&window);
-    MainWindowLoginHost host(window);
-    loadModal(new LoginWindow(&host, &window), &window);
-    if (!alive || loginState().loggedIn == 0)
-        return;
-
     openAccountSet(window.connection(), loginState().accountSetPath, &window);
     if (!alive)
-        return;
-
+        return false;
     Ui::MainWindow &ui = *window.ui;
     Grid *stock = ui.表格_库存;
     Grid *lots = ui.表格_库存明细;
@@ -89,7 +79,7 @@ void runMainWindowCreation(MainWindow &window)
             grid->GridOpenFile(QString::fromLatin1(file), QString());
     }
     if (!alive)
-        return;
+        return false;
     for (Grid *grid : {stock, lots, sales})
         grid->GridSetDrawNumZero(true);
 
@@ -120,10 +110,26 @@ void runMainWindowCreation(MainWindow &window)
     window.show();
     paintNow(window); // the frame and the empty lists first: the first fill may take a while
     if (!alive)
-        return;
+        return false;
     QueryStock(window);
+    return alive;
+}
 
-    state.currentTipNumber = 1;
+void runMainWindowCreation(MainWindow &window)
+{
+    watchLongWork(); // long work of any window shows the busy cursor
+    ConnectMainWindowWebLinks(window);
+    // The login, the messages, the first paint and the tips' wait all run events: the window
+    // may be closed during any of them, and the steps after them stop then.
+    const QPointer<MainWindow> alive(&window);
+    MainWindowLoginHost host(window);
+    loadModal(new LoginWindow(&host, &window), &window);
+    if (!alive || loginState().loggedIn == 0)
+        return;
+    if (!openMainWindowLists(window))
+        return;
+
+    programState().currentTipNumber = 1;
     LoadTipsState();
     ShowAreaTips(window);
     if (alive)

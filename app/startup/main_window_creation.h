@@ -9,4 +9,8 @@ class MainWindow;
 // not completed.
 void runMainWindowCreation(MainWindow &window);
 
+// The steps of runMainWindowCreation() after a completed login, up to the painted window with
+// its filled stock list. False when the window went away meanwhile.
+bool openMainWindowLists(MainWindow &window);
+
 } // namespace mireva

@@ -68,6 +68,16 @@ void StockDetailBareQuery(benchmark::State &state)
 }
 BENCHMARK(StockDetailBareQuery)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same lots as one sorted query, each column read in its stored type: the lot list's goal
+// is measured against this.
+void StockDetailOneQuery(benchmark::State &state)
+{
+    const BenchAccountSet &set = benchAccountSet(int(state.range(0)));
+    const StockStatement st = lotsInStockStatement(bulkProduct(set));
+    runBareQuery(state, set.path, st.sql, st.params);
+}
+BENCHMARK(StockDetailOneQuery)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void QueryStockDetailFill(benchmark::State &state)
 {
     const BenchAccountSet &set = benchAccountSet(int(state.range(0)));
