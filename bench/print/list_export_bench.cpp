@@ -87,7 +87,7 @@ BENCHMARK(SalesListExport)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->Us
 
 // The same cells fed to libxlsxwriter directly, as the baseline of the export: the values of the
 // shown columns (numbers as numbers, texts as UTF-8), bold captions, the number formats and text
-// colours, the column widths; read from the filled list before the timing. Merges are left out.
+// colours, the column widths and the merged blocks; read from the filled list before the timing.
 struct LibraryCell {
     lxw_row_t row;
     lxw_col_t col;
@@ -121,9 +121,13 @@ void SalesExportLibraryAlone(benchmark::State &state)
     }
     std::vector<LibraryLook> looks;
     std::vector<LibraryCell> cells;
+    std::vector<QRect> merges; // in sheet columns
     for (int r = 0; r < model.rowCount(); ++r) {
         for (int c = 0; c < model.columnCount(); ++c) {
             const QRect block = model.mergedBlock(r, c);
+            if (sheetColumn[std::size_t(c)] >= 0 && block.topLeft() == QPoint(c, r) &&
+                block.height() > 1)
+                merges.push_back(QRect(sheetColumn[std::size_t(c)], r, 1, block.height()));
             const QString shown = model.displayText(r, c);
             if (sheetColumn[std::size_t(c)] < 0 || block.topLeft() != QPoint(c, r) ||
                 shown.isEmpty())
@@ -175,6 +179,9 @@ void SalesExportLibraryAlone(benchmark::State &state)
                 worksheet_write_string(sheet, cell.row, cell.col, cell.text.c_str(),
                                        formats[cell.look]);
         }
+        for (const QRect &block : merges)
+            mireva::addRowByRowMerge(sheet, block.top(), block.bottom(), block.left(),
+                                     block.left());
         if (workbook_close(book) != LXW_NO_ERROR)
             state.SkipWithError("the workbook was not written");
     }

@@ -164,18 +164,7 @@ private:
         const int last = m_sheetColumn[std::size_t(lastShown(block))];
         if (first == last && block.top() == block.bottom())
             return;
-        auto *range = static_cast<lxw_merged_range *>(calloc(1, sizeof(lxw_merged_range)));
-        if (!range)
-            return;
-        range->first_row = lxw_row_t(block.top());
-        range->last_row = lxw_row_t(block.bottom());
-        range->first_col = lxw_col_t(first);
-        range->last_col = lxw_col_t(last);
-        STAILQ_INSERT_TAIL(m_sheet->merged_ranges, range, list_pointers);
-        // The sheet counts its ranges in 16 bits and writes none when the count is 0: the
-        // count stops at its largest value, every range is written all the same.
-        ++m_merges;
-        m_sheet->merged_range_count = quint16(std::min<std::size_t>(m_merges, 0xFFFF));
+        addRowByRowMerge(m_sheet, block.top(), block.bottom(), first, last);
     }
 
     // The cell's text as NUL-terminated UTF-8 in a buffer kept from cell to cell.
@@ -275,7 +264,6 @@ private:
     WorkbookLooks m_looks;
     std::vector<int> m_sheetColumn; // grid column -> sheet column, -1 when hidden
     std::vector<int> m_shownColumns;
-    std::size_t m_merges = 0;
     std::vector<Inputs> m_lastInputs; // by grid column
     QStringEncoder m_encoder{QStringEncoder::Utf8};
     std::vector<char> m_utf8;
@@ -331,6 +319,22 @@ QString reasonOf(lxw_error error)
 }
 
 } // namespace
+
+void addRowByRowMerge(lxw_worksheet *sheet, int firstRow, int lastRow, int firstCol, int lastCol)
+{
+    auto *range = static_cast<lxw_merged_range *>(calloc(1, sizeof(lxw_merged_range)));
+    if (!range)
+        return;
+    range->first_row = lxw_row_t(firstRow);
+    range->last_row = lxw_row_t(lastRow);
+    range->first_col = lxw_col_t(firstCol);
+    range->last_col = lxw_col_t(lastCol);
+    STAILQ_INSERT_TAIL(sheet->merged_ranges, range, list_pointers);
+    // The sheet counts its ranges in 16 bits and writes none when the count is 0: the count
+    // stops at its largest value, every range is written all the same.
+    if (sheet->merged_range_count < 0xFFFF)
+        ++sheet->merged_range_count;
+}
 
 double workbookColumnWidth(int pixels)
 {

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+struct lxw_worksheet;
+
 namespace mireva {
 
 class GridModel;
@@ -34,6 +36,11 @@ using WorkbookProgress = std::function<bool(int done, int total)>;
 // wrote.
 bool writeWorkbook(const GridModel &model, const QString &path, WorkbookLooks looks,
                    QString *reason = nullptr, const WorkbookProgress &progress = {});
+
+// Adds a merged range to a worksheet written row by row (libxlsxwriter's constant memory mode)
+// without writing a cell: worksheet_merge_range() writes the range's cells itself, which that
+// mode does not allow once a later row has begun. The range is freed with the worksheet.
+void addRowByRowMerge(lxw_worksheet *sheet, int firstRow, int lastRow, int firstCol, int lastCol);
 
 // Excel's column width in characters of a column `pixels` wide.
 double workbookColumnWidth(int pixels);
