@@ -105,14 +105,15 @@ void NewAccountSet(QWidget *parent, QComboBox &list)
 void DeleteAccountSet(QWidget *parent, QComboBox &list)
 {
     const QString fileName = list.currentText();
-    if (fileName.isEmpty())
-        return;
     const QPointer<QComboBox> alive(&list);
     if (!dialogs().yesNo(parent,
                          QStringLiteral("您要删除套账“") + fileName + QStringLiteral("”？")))
         return;
     if (!dialogs().yesNo(parent,
                          QStringLiteral("该套账的所有数据将被清除且不能撤消，是否确认继续操作？")))
+        return;
+    // Nothing selected names no file: the questions are asked, nothing is copied or deleted.
+    if (fileName.isEmpty())
         return;
     const QString path = programFilePath(fileName);
     // Another copy of the program working on it would go on writing into a deleted file.

@@ -194,9 +194,15 @@ TEST_F(AccountSets, DeleteAnsweredNoOrWithNothingSelectedChangesNothing)
     clickDelete("店.mdb", false);
     clickDelete("店.mdb", true, false);
     EXPECT_EQ(dialogs.calls().size(), 3);
+    // With nothing selected both questions are still asked, and a yes to both deletes nothing.
     list().setCurrentIndex(-1);
+    dialogs.answer(true);
+    dialogs.answer(true);
     window->ui()->按钮_删->click();
-    EXPECT_EQ(dialogs.calls().size(), 3) << "nothing selected: no question";
+    EXPECT_EQ(dialogs.texts().mid(3),
+              QStringList(
+                  {"您要删除套账“”？", "该套账的所有数据将被清除且不能撤消，是否确认继续操作？"}));
+    EXPECT_EQ(items(), QStringList({"Old.mdb", "店.mdb"}));
     EXPECT_EQ(folder.readFile("店.mdb"), templateDatabaseBytes());
     EXPECT_FALSE(QFile::exists(folder.filePath("backup")));
 }
