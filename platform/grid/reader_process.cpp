@@ -56,7 +56,7 @@ bool writeAll(int fd, const char *data, qint64 size)
         const rlimit memory{bytes, bytes};
         setrlimit(RLIMIT_AS, &memory);
     }
-    const auto cpu = rlim_t(process.seconds + 1);
+    const auto cpu = rlim_t(process.milliseconds / 1000 + 2);
     const rlimit time{cpu, cpu};
     setrlimit(RLIMIT_CPU, &time);
 
@@ -105,12 +105,12 @@ SheetReadResult readInChildProcess(const SheetReader &reader, const WorkbookLimi
     QString why;
     QElapsedTimer clock;
     clock.start();
-    const qint64 deadline = qint64(process.seconds) * 1000;
+    const qint64 deadline = process.milliseconds;
     char buffer[64 * 1024];
     for (;;) {
         const qint64 left = deadline - clock.elapsed();
         if (left <= 0) {
-            why = QStringLiteral("the reader took longer than %1 s").arg(process.seconds);
+            why = QStringLiteral("the reader took longer than %1 ms").arg(process.milliseconds);
             break;
         }
         pollfd wait{fds[0], POLLIN, 0};

@@ -13,7 +13,7 @@ namespace mireva {
 using SheetReader = std::function<SheetReadResult()>;
 
 struct ReaderProcessLimits {
-    int seconds = 60;                     // the whole read
+    int milliseconds = 60000;             // the whole read
     qint64 memoryBytes = qint64(2) << 30; // the child's own allocations, beyond ours
 };
 

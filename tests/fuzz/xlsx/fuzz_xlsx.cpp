@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Q_UNUSED(reporting);
         const QString path = asFile(data[0] == 0xFC ? rest : xlsFile(rest));
         ReaderProcessLimits process;
-        process.seconds = 5;
+        process.milliseconds = 250; // freexl loops forever on some damaged files
         const SheetReadResult isolated = readInChildProcess(
             [&] {
                 inChild = true;

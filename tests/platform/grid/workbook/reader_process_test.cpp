@@ -92,7 +92,7 @@ TEST(ReaderProcess, AReaderThatDiesHangsOrOverreachesIsRefused)
          WorkbookError::TooLarge},
     };
     ReaderProcessLimits process;
-    process.seconds = 2;
+    process.milliseconds = 2000;
     process.memoryBytes = qint64(256) << 20;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
