@@ -47,6 +47,11 @@ struct WorkbookLimits {
     // the grid shows and the import may store), and, apart, of all the texts held.
     qint64 maxTotalText = qint64(64) << 20;
     int maxXmlDepth = 256; // elements inside each other in one part
+    // The XML reader holds a token (a text, a tag, a comment) whole before it gives it out, and
+    // checks the attributes of a tag against each other: both are kept well above what an office
+    // program writes (a cell text of the longest length with every character escaped).
+    int maxXmlTokenBytes = 256 * 1024;
+    int maxXmlAttributes = 256;
     qint64 maxSharedStrings = 2000000;
     int maxStyles = 65536;
 };
@@ -54,7 +59,7 @@ struct WorkbookLimits {
 enum class WorkbookError {
     None,
     Unreadable,  // not a workbook, damaged, encrypted, or without the sheet asked for
-    TooLarge,    // a sheet, part, file, total of texts or nesting beyond the limits
+    TooLarge,    // a sheet, part, file, total of texts or XML beyond the limits
     TextTooLong, // a text beyond maxTextLength
 };
 

@@ -97,17 +97,30 @@ public:
             const QXmlStreamReader::TokenType token = xml.readNext();
             if (token == QXmlStreamReader::EndDocument)
                 return false;
-            if (token == QXmlStreamReader::StartElement &&
-                ++m_depth > m_builder.limits().maxXmlDepth) {
-                m_builder.fail(WorkbookError::TooLarge,
-                               m_name + QStringLiteral(" nests elements more than %1 deep")
-                                            .arg(m_builder.limits().maxXmlDepth));
-                return false;
+            const WorkbookLimits &limits = m_builder.limits();
+            if (token == QXmlStreamReader::StartElement) {
+                if (++m_depth > limits.maxXmlDepth) {
+                    m_builder.fail(WorkbookError::TooLarge,
+                                   m_name + QStringLiteral(" nests elements more than %1 deep")
+                                                .arg(limits.maxXmlDepth));
+                    return false;
+                }
+                if (xml.attributes().size() > limits.maxXmlAttributes) {
+                    m_builder.fail(WorkbookError::TooLarge,
+                                   m_name + QStringLiteral(" has an element of more than %1 "
+                                                           "attributes")
+                                                .arg(limits.maxXmlAttributes));
+                    return false;
+                }
             }
             if (token == QXmlStreamReader::EndElement)
                 --m_depth;
-            if (token != QXmlStreamReader::Invalid)
+            if (token != QXmlStreamReader::Invalid) {
+                m_unread = 0;
+                m_inText = token == QXmlStreamReader::StartElement &&
+                           (xml.name() == u"t" || xml.name() == u"v");
                 return true;
+            }
             if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && !m_end) {
                 if (!refill())
                     return false;
@@ -142,6 +155,15 @@ private:
             return true;
         }
         m_read += n;
+        // Bytes fed since the last token: the one being read grows with them.
+        m_unread += n;
+        if (m_unread > m_builder.limits().maxXmlTokenBytes + qint64(kChunkBytes)) {
+            // Inside a cell's text or value, it is that text.
+            m_builder.fail(m_inText ? WorkbookError::TextTooLong : WorkbookError::TooLarge,
+                           m_name + QStringLiteral(" has an XML token of more than %1 bytes")
+                                        .arg(m_builder.limits().maxXmlTokenBytes));
+            return false;
+        }
         if (m_read > m_builder.limits().maxPartBytes) {
             m_builder.fail(WorkbookError::TooLarge,
                            m_name + QStringLiteral(" unpacks to more than %1 bytes")
@@ -157,7 +179,9 @@ private:
     zip_file_t *m_file = nullptr;
     QByteArray m_buffer;
     qint64 m_read = 0;
+    qint64 m_unread = 0;
     int m_depth = 0;
+    bool m_inText = false; // the last token began a text or value element
     bool m_end = false;
 };
 

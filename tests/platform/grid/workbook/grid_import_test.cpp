@@ -109,13 +109,33 @@ TEST_F(GridImport, HostileWorkbooksAreRefusedWithinAMemoryBound)
     struct Case {
         const char *name;
         QByteArray bytes;
+        const char *message = "Excel文件的表格过大，无法读取！";
     };
     // Copied into each cell, the first would take 13 GB; the second's open elements cost the
-    // XML reader hundreds of bytes each.
+    // XML reader hundreds of bytes each. The others took hundreds of megabytes or minutes.
     const Case cases[] = {
         {"200,000 cells of one 32,767-character string", cellsOfOneLongString(200000)},
         {"2,000,000 nested elements",
          zipParts(workbookParts({QStringLiteral("<row><c><v>").repeated(2000000 / 3)}))},
+        // Each held by the XML reader whole until it ends, the comment read again with each piece
+        // of the part; the attributes compared with each other.
+        {"a 40 MB text",
+         zipParts(workbookParts({QStringLiteral("<row><c><v>") + QString(40 << 20, u'1') +
+                                 QStringLiteral("</v></c></row>")})),
+         "Excel文件中有单元格的文字过长，无法读取！"},
+        {"a 40 MB comment",
+         zipParts(workbookParts(
+             {QStringLiteral("<!--") + QString(40 << 20, u'x') + QStringLiteral("-->")}))},
+        {"a 40 MB namespace",
+         zipParts(workbookParts({QStringLiteral("<row xmlns:a=\"") + QString(40 << 20, u'x') +
+                                 QStringLiteral("\"/>")}))},
+        {"an element of 30,000 attributes",
+         [] {
+             QString tag = QStringLiteral("<row ");
+             for (int i = 0; i < 30000; ++i)
+                 tag += QStringLiteral("a%1=\"\" ").arg(i);
+             return zipParts(workbookParts({tag + QStringLiteral("/>")}));
+         }()},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +148,7 @@ TEST_F(GridImport, HostileWorkbooksAreRefusedWithinAMemoryBound)
         const PeakResident peak;
         EXPECT_FALSE(grid.GridImportExcelFileForOle(path, QString(), 1));
         EXPECT_LT(peak.rise(), qint64(64) << 20) << "peak rose by " << peak.rise() << " bytes";
-        EXPECT_EQ(dialogs.messages(), QStringList{"Excel文件的表格过大，无法读取！"});
+        EXPECT_EQ(dialogs.messages(), QStringList{QString::fromUtf8(c.message)});
         EXPECT_EQ(grid.RowGetCount(), 3);
         EXPECT_EQ(grid.CellGetValue(2, 1), "kept");
     }

@@ -248,7 +248,7 @@ TEST(XlsxReader, KeepsToTheCellLimitWithinTheFormat)
     EXPECT_EQ(read(parts, 1, limits).error, WorkbookError::TooLarge);
 }
 
-TEST(XlsxReader, HoldsASharedStringOnceAndKeepsToTheTextTotalsAndTheNesting)
+TEST(XlsxReader, HoldsASharedStringOnceAndKeepsToTheTextTotalsAndTheXmlBounds)
 {
     const auto sharedCells = [](int n) {
         QString row = QStringLiteral("<row r=\"1\">");
@@ -262,6 +262,8 @@ TEST(XlsxReader, HoldsASharedStringOnceAndKeepsToTheTextTotalsAndTheNesting)
     ten.maxTotalText = 10;
     WorkbookLimits shallow;
     shallow.maxXmlDepth = 6; // worksheet, sheetData, row, c, is, t
+    WorkbookLimits threeAttributes;
+    threeAttributes.maxXmlAttributes = 3;
 
     struct Case {
         const char *name;
@@ -292,6 +294,12 @@ TEST(XlsxReader, HoldsASharedStringOnceAndKeepsToTheTextTotalsAndTheNesting)
          workbookParts({QStringLiteral("<row><c><v><x><y/></x></v></c></row>") +
                         QStringLiteral("<row>") + inlineCell + QStringLiteral("</row>")}),
          shallow, WorkbookError::TooLarge},
+        {"as many attributes as allowed",
+         workbookParts({QStringLiteral("<row><c r=\"A1\" s=\"0\" t=\"n\"><v>1</v></c></row>")}),
+         threeAttributes, WorkbookError::None},
+        {"more attributes than allowed",
+         workbookParts({QStringLiteral("<row><c r=\"A1\" s=\"0\" t=\"n\" x=\"\"/></row>")}),
+         threeAttributes, WorkbookError::TooLarge},
         {"nesting in the shared strings",
          workbookParts({sharedCells(1)},
                        QStringLiteral("<si><r><t><a><b><c/></b></a></t></r></si>")),
