@@ -27,4 +27,4 @@ fuzz-xlsx:
 	    -artifact_prefix=$(XLSX_FUZZ_DIR)/ $(XLSX_FUZZ_FLAGS) \
 	    $(XLSX_FUZZ_DIR)/fuzz-corpus $(XLSX_FUZZ_DIR)/fuzz-seeds \
 	    > $(XLSX_FUZZ_DIR)/fuzz.log 2>&1 || { tail -n 60 $(XLSX_FUZZ_DIR)/fuzz.log; exit 1; }
-	@grep -E '^(Done|stat::number_of_executed_units)' $(XLSX_FUZZ_DIR)/fuzz.log || true
+	@grep -E '^(Done|stat::number_of_executed_units|inputs read through freexl)' $(XLSX_FUZZ_DIR)/fuzz.log || true

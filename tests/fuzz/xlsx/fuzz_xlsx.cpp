@@ -73,6 +73,13 @@ void checkResult(const SheetReadResult &result, const WorkbookLimits &limits)
 
 constexpr int kOurFault = 77;
 bool inChild = false;
+long xlsInputs = 0; // read through freexl, told at the end of the run
+
+void tellXlsInputs()
+{
+    if (!inChild)
+        std::fprintf(stderr, "inputs read through freexl: %ld\n", xlsInputs);
+}
 
 // A sanitizer report in the child: freexl's own defects (freexl among the first three frames:
 // a fault in it, or in the C library or an interceptor it called) end the child as any crash
@@ -112,8 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     if (data[0] == 0xFC || data[0] == 0xFD) {
-        static const bool reporting = (__asan_set_error_report_callback(onReport), true);
+        static const bool reporting =
+            (__asan_set_error_report_callback(onReport), std::atexit(tellXlsInputs), true);
         Q_UNUSED(reporting);
+        ++xlsInputs;
         const QString path = asFile(data[0] == 0xFC ? rest : xlsFile(rest));
         ReaderProcessLimits process;
         process.milliseconds = 250; // freexl loops forever on some damaged files
