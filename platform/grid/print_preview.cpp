@@ -101,7 +101,12 @@ PrintPreview::PrintPreview(const Grid &grid, QWidget *parent)
     m_view->setFocus();
 }
 
-PrintPreview::~PrintPreview() = default;
+PrintPreview::~PrintPreview()
+{
+    // The view outlives the members that its signals and its painting use.
+    m_view->disconnect(this);
+    m_view->setPages(0, {}, {});
+}
 
 int PrintPreview::pageCount() const
 {
