@@ -215,9 +215,11 @@ GridPages::GridPages(const Grid &grid, const QSizeF &pageSize, double dpi)
     // What the columns' texts need is measured only for a list too wide for the page.
     const double listWidth = double(grid.model().columnWidths().total());
     if (m_options.fitToWidth && listWidth * m_options.scale > input.pageWidth) {
-        for (int c = 0; c < grid.ColumnGetCount(); ++c)
-            input.columnNeeds.push_back(
-                input.columnWidths[std::size_t(c)] > 0 ? grid.columnTextWidth(c) : -1);
+        // The shown columns in one walk over the rows.
+        std::vector<bool> shown(input.columnWidths.size());
+        for (std::size_t c = 0; c < shown.size(); ++c)
+            shown[c] = input.columnWidths[c] > 0;
+        input.columnNeeds = grid.columnTextWidths(shown);
     }
     m_cellsHeight = input.pageHeight;
     m_plan = planPrint(input);
