@@ -6,6 +6,7 @@
 #include "startup/program_state.h"
 #include "ui/dialogs.h"
 #include "ui/number_entry.h"
+#include "ui/typed_combo_box.h"
 
 #include <QPointer>
 
@@ -19,16 +20,16 @@ constexpr int kExpenseItem = 0;
 
 IncomeEntryWindow::IncomeEntryWindow(db::Connection &connection, QStringList items,
                                      std::optional<ListedIncomeEntry> modified,
-                                     std::function<void()> saved, QWidget *parent)
+                                     std::function<void()> refreshList, QWidget *parent)
     : Window(parent), m_ui(std::make_unique<Ui::IncomeEntryWindow>()), m_connection(connection),
-      m_items(std::move(items)), m_modified(std::move(modified)), m_saved(std::move(saved))
+      m_items(std::move(items)), m_modified(std::move(modified)),
+      m_refreshList(std::move(refreshList))
 {
     Ui::IncomeEntryWindow &ui = *m_ui;
     ui.setupUi(this);
     setDecimalEntry(ui.其它收支_编辑框_金额);
     // Item texts are kept as typed: the items used before are drop-down choices only.
-    ui.其它收支_组合框_事项_添加->setCompleter(nullptr);
-    ui.其它收支_组合框_事项_添加->setInsertPolicy(QComboBox::NoInsert);
+    keepTypedText(ui.其它收支_组合框_事项_添加);
     connect(ui.其它收支_编辑框_金额, &QLineEdit::textChanged, this,
             &IncomeEntryWindow::KeepAmountPositive);
     connect(ui.其它收支_编辑框_按钮_添加, &QPushButton::clicked, this,
@@ -114,19 +115,24 @@ void IncomeEntryWindow::SaveIncomeEntry()
     switch (saveIncomeEntry(m_connection, entry, id)) {
     case IncomeWriteResult::Written:
         break;
-    case IncomeWriteResult::NoSuchEntry:
+    case IncomeWriteResult::NoSuchEntry: {
+        // The window stays open with what was typed; the list no longer shows the gone entry.
+        const std::function<void()> refreshList = m_refreshList;
         dialogs().message(this, QStringLiteral("要修改的收支记录已不存在，未作修改！"));
+        if (refreshList)
+            refreshList();
         return;
+    }
     case IncomeWriteResult::WriteFailed:
         dialogs().message(this, QStringLiteral("保存失败，数据未能写入数据库！"));
         return;
     }
     QWidget *owner = parentWidget();
-    const std::function<void()> saved = m_saved;
+    const std::function<void()> refreshList = m_refreshList;
     done(QDialog::Accepted);
     dialogs().message(owner, QStringLiteral("成功！"));
-    if (saved)
-        saved();
+    if (refreshList)
+        refreshList();
 }
 
 } // namespace mireva

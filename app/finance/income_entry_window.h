@@ -27,9 +27,10 @@ public:
     enum class Mode { Add, Modify };
 
     // items: the item texts offered; modified: the entry a modify starts from, none for an add;
-    // saved: runs after a successful save, once the window has closed and said "成功！".
+    // refreshList: runs after a successful save, once the window has closed and said "成功！",
+    // and after a modify found its entry gone, so that the list shows what is stored.
     IncomeEntryWindow(db::Connection &connection, QStringList items,
-                      std::optional<ListedIncomeEntry> modified, std::function<void()> saved,
+                      std::optional<ListedIncomeEntry> modified, std::function<void()> refreshList,
                       QWidget *parent);
     ~IncomeEntryWindow() override;
 
@@ -49,7 +50,7 @@ private:
     db::Connection &m_connection;
     QStringList m_items;
     std::optional<ListedIncomeEntry> m_modified;
-    std::function<void()> m_saved;
+    std::function<void()> m_refreshList;
     bool m_keeping = false;
 };
 

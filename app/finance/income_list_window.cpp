@@ -11,6 +11,7 @@
 #include "startup/program_state.h"
 #include "ui/busy_cursor.h"
 #include "ui/dialogs.h"
+#include "ui/typed_combo_box.h"
 
 #include <QMenu>
 #include <QPointer>
@@ -62,6 +63,8 @@ IncomeListWindow::IncomeListWindow(QWidget *parent)
     m_menu->addAction(QStringLiteral("导出Excel"), this, &IncomeListWindow::ExportIncomeExpenses);
     m_menu->addAction(QStringLiteral("打印"), this, &IncomeListWindow::PrintIncomeExpenses);
 
+    // The item search takes a typed text as well as a listed item, and matches it as typed.
+    keepTypedText(ui.其它收支_组合框_项目_搜索);
     connect(ui.其它收支_选择夹_时间段, &QTabBar::currentChanged, this,
             &IncomeListWindow::QueryIncomeExpenses);
     connect(ui.其它收支_编辑框_搜索, &QPushButton::clicked, this,

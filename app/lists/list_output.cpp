@@ -108,7 +108,8 @@ void exportList(QWidget *parent, Grid &grid, int progressDelayMs)
         path, QString(), [&progress](int done, int total) { return progress(done, total); });
     QApplication::restoreOverrideCursor();
     if (!written && !progress.cancelled())
-        dialogs().message(parent, QStringLiteral("导出失败，无法写入文件：%1").arg(path));
+        dialogs().errorMessage(parent, QStringLiteral("导出失败，无法写入文件：%1").arg(path),
+                               QStringLiteral("导出Excel"));
 }
 
 } // namespace mireva

@@ -13,7 +13,7 @@ void printList(Grid &grid, bool rowCheck);
 
 // Saves a list grid as a workbook: a list without a data row does nothing; otherwise a save
 // dialog over parent chooses the file, and a cancelled dialog does nothing. A file that cannot be
-// written gets a message naming it; success says nothing. An export that runs longer than
+// written gets an error message naming it; success says nothing. An export that runs longer than
 // progressDelayMs shows its progress with a cancel button; a cancelled export leaves the file
 // as it was and says nothing.
 void exportList(QWidget *parent, Grid &grid, int progressDelayMs = 1000);

@@ -1,6 +1,7 @@
 #include "reports/report_filter.h"
 
 #include "main/roll_up_bar.h"
+#include "ui/typed_combo_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,7 +55,7 @@ void ReportFilterBoxes::setUp(const QStringList &categories, const QDate &day) c
     category->setCurrentIndex(-1);
     category->setEditText(QString());
     // Typed text stays as typed: no completion from the list.
-    category->setCompleter(nullptr);
+    keepTypedText(category);
     searchText->clear();
     dateRange->setChecked(false);
     from->setEnabled(false);

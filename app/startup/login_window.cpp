@@ -15,6 +15,7 @@
 #include "startup/version.h"
 #include "ui/desktop.h"
 #include "ui/dialogs.h"
+#include "ui/typed_combo_box.h"
 #include "users/password_cipher.h"
 
 #include <QKeyEvent>
@@ -41,8 +42,7 @@ LoginWindow::LoginWindow(LoginHost *host, QWidget *parent)
     m_ui->图片框1->setPixmap(loginPicture(m_ui->图片框1->size()));
     // The user name is compared exactly: what was typed stays as typed, and the list holds the
     // users of the user database only.
-    m_ui->组合框_用户名->setCompleter(nullptr);
-    m_ui->组合框_用户名->setInsertPolicy(QComboBox::NoInsert);
+    keepTypedText(m_ui->组合框_用户名);
 
     m_timer.setInterval(2000);
     connect(&m_timer, &QTimer::timeout, this, &LoginWindow::loginTimerTick);

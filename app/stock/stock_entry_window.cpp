@@ -15,6 +15,7 @@
 #include "stock/stock_write.h"
 #include "ui/dialogs.h"
 #include "ui/number_entry.h"
+#include "ui/typed_combo_box.h"
 #include "ui_main_window.h"
 #include "ui_stock_entry_window.h"
 
@@ -59,7 +60,7 @@ StockEntryWindow::StockEntryWindow(MainWindow &main, QWidget *parent)
     // Texts are kept as typed: the remembered values are drop-down items only, with no inline
     // completion that would lengthen a typed prefix or change its letter case.
     for (QComboBox *box : {ui.类别, ui.名称, ui.单位, ui.供货商})
-        box->setCompleter(nullptr);
+        keepTypedText(box);
     for (QComboBox *box : {ui.类别, ui.名称, ui.单位})
         watchRequired(box);
     for (QLineEdit *box : {ui.编码, ui.进货价, ui.进货量, ui.销售价})

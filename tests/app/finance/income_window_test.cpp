@@ -6,6 +6,7 @@
 #include "finance/income_list_window.h"
 #include "grid/grid.h"
 #include "grid_templates.h"
+#include "key_typing.h"
 #include "list_clicks.h"
 #include "main/main_window.h"
 #include "main/window_openers.h"
@@ -20,7 +21,9 @@
 
 #include "qt_print.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -605,8 +608,11 @@ TEST_F(IncomeTest, AModifyOfAGoneEntryAndFailedWritesSaySoAndNeverSucceed)
                                     ASSERT_TRUE(db.execute("DELETE FROM 收支管理"));
                                     ui.其它收支_编辑框_按钮_添加->click();
                                     EXPECT_TRUE(w.isVisible());
+                                    EXPECT_EQ(grid().RowGetCount(), 2)
+                                        << "the list re-queried behind the open window";
                                 }));
     EXPECT_EQ(dialogs.messages(), QStringList{"要修改的收支记录已不存在，未作修改！"});
+    EXPECT_EQ(grid().RowGetCount(), 2) << "the gone entry is no longer listed";
     EXPECT_EQ(count(), 0) << "nothing added instead";
 
     dialogs.clear();
@@ -678,4 +684,36 @@ TEST_F(IncomeTest, ADamagedTemplateIsReportedAndTheListStillWorks)
     EXPECT_EQ(grid().CellGetValue(0, 0), QStringLiteral("ID"));
     EXPECT_EQ(column(2), QStringList{"废品"});
     EXPECT_EQ(total(), QStringLiteral("3.00"));
+}
+
+// The item search takes a typed text, key by key, and matches it whole as before: an item's
+// beginning finds nothing, no completion lengthens what was typed and Enter adds no item.
+TEST_F(IncomeTest, TheItemSearchTakesTypedText)
+{
+    addEntry("支出", "房租", -1, "2012-10-01 00:00:00");
+    addEntry("支出", "房租押金", -2, "2012-10-02 00:00:00");
+    addEntry("收入", "Rent", 3, "2012-10-03 00:00:00");
+    open();
+    QComboBox *items = ui().其它收支_组合框_项目_搜索;
+    ASSERT_TRUE(items->isEditable());
+    const int listed = items->count();
+    const struct {
+        const char *typed;
+        QStringList ids;
+    } cases[] = {
+        {"房租", {"1"}}, {"房", {}},      {"房租押金", {"2"}},
+        {"Ren", {}},     {"Rent", {"3"}}, {"", {"3", "2", "1"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        items->setFocus();
+        items->lineEdit()->selectAll();
+        QTest::keyClick(items->lineEdit(), Qt::Key_Backspace);
+        test::typeText(items->lineEdit(), QString::fromUtf8(c.typed));
+        QTest::keyClick(items->lineEdit(), Qt::Key_Return);
+        EXPECT_EQ(items->currentText(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(items->count(), listed) << "nothing added to the list";
+        ui().其它收支_编辑框_搜索->click();
+        EXPECT_EQ(column(0), c.ids);
+    }
 }

@@ -253,6 +253,12 @@ TEST_F(ListOutputTest, FailedExportNamesTheFileAndKeepsTheOldOne)
     EXPECT_EQ(dialogs.messages(),
               (QStringList{QStringLiteral("导出失败，无法写入文件：") + blocked,
                            QStringLiteral("导出失败，无法写入文件：") + missing}));
+    for (const DialogCall &call : dialogs.calls()) {
+        if (call.kind != DialogKind::SaveFile) {
+            EXPECT_EQ(call.kind, DialogKind::ErrorMessage) << "a failure carries the error icon";
+            EXPECT_EQ(call.title, QStringLiteral("导出Excel"));
+        }
+    }
     EXPECT_TRUE(QDir(blocked).exists(QStringLiteral("内容")));
     EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral(".*part")}, QDir::Files | QDir::Hidden),
               QStringList());

@@ -1,6 +1,7 @@
 #include "report_fixture.h"
 
 #include "grid_templates.h"
+#include "key_typing.h"
 #include "list_clicks.h"
 #include "main/main_window.h"
 #include "main/roll_up_bar.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 
 using namespace mireva;
+using mireva::test::typeText;
 
 namespace {
 
@@ -89,13 +91,6 @@ std::unique_ptr<ReportWindow> openShown(const WindowCase &c)
     window->onCreated();
     window->show();
     return window;
-}
-
-// Types text key by key, also characters that QTest has no key for.
-void typeText(QWidget *widget, const QString &text)
-{
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 } // namespace
