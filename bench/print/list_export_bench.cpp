@@ -158,6 +158,11 @@ void SalesExportLibraryAlone(benchmark::State &state)
         lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
         std::vector<lxw_format *> formats;
         for (const LibraryLook &look : looks) {
+            // A plain cell gets no format, as in the export.
+            if (!look.bold && look.decimals < 0 && look.color < 0) {
+                formats.push_back(nullptr);
+                continue;
+            }
             lxw_format *format = workbook_add_format(book);
             if (look.bold)
                 format_set_bold(format);
