@@ -33,7 +33,7 @@ size_t qHash(const ShownKey &key, size_t seed = 0)
 int decimalDigits(quint64 n)
 {
     int digits = 1;
-    for (; n >= 10; n /= 10)
+    for (quint64 power = 10; digits < 20 && n >= power; power *= 10)
         ++digits;
     return digits;
 }
@@ -91,10 +91,15 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
         ShownKey above; // the cell measured last, mostly the one above
         bool any = false;
         int widest = -1;
-        // The look of the cell before and its font.
-        bool looked = false;
-        quint16 look = 0;
-        FontOf font{};
+        // The last looks met, their fonts and formats: a list's column mostly alternates
+        // between a few (colours).
+        struct Look {
+            quint16 look;
+            FontOf font;
+            const TextFormat *format;
+        };
+        std::array<Look, 4> looks;
+        std::size_t lookCount = 0, nextLook = 0;
     };
     std::vector<int> sized;
     for (int c = 0; c < m_cols; ++c)
@@ -127,7 +132,11 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
                 continue;
             const bool numberKind = kind == CellKind::Number;
             const quint16 look = lookOf(a);
-            if (!column.looked || look != column.look) {
+            const auto lookEnd = column.looks.begin() + std::ptrdiff_t(column.lookCount);
+            auto seenLook =
+                std::find_if(column.looks.begin(), lookEnd,
+                             [&](const Column::Look &known) { return known.look == look; });
+            if (seenLook == lookEnd) {
                 const quint16 fontIndex = m_styles.style(m_styles.lookStyle(look)).font;
                 auto f = std::find_if(fonts.begin(), fonts.end(), [&](const FontOf &known) {
                     return known.index == fontIndex;
@@ -137,19 +146,18 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
                     fonts.push_back({fontIndex, font, plainOf(font)});
                     f = fonts.end() - 1;
                 }
-                column.looked = true;
-                column.look = look;
-                column.font = *f;
+                seenLook = column.looks.begin() + std::ptrdiff_t(column.nextLook);
+                *seenLook = {look, *f, &m_styles.format(m_styles.lookFormat(look))};
+                column.nextLook = (column.nextLook + 1) % column.looks.size();
+                column.lookCount = std::min(column.lookCount + 1, column.looks.size());
             }
-            const QFont *font = column.font.font;
-            const PlainAdvances *plain = column.font.plain;
+            const QFont *font = seenLook->font.font;
+            const PlainAdvances *plain = seenLook->font.plain;
             if (plain && numberKind) {
                 // A hidden zero shows nothing.
-                const int bound =
-                    !m_drawZero && numbersEqual(v.number, 0)
-                        ? -1
-                        : widestTextOfNumber(v.number, m_styles.format(m_styles.lookFormat(look)),
-                                             *plain);
+                const int bound = !m_drawZero && numbersEqual(v.number, 0)
+                                      ? -1
+                                      : widestTextOfNumber(v.number, *seenLook->format, *plain);
                 if (bound <= column.widest)
                     continue;
             }
