@@ -55,6 +55,18 @@ void clickWhenShown(BoxSeen &seen, const QString &buttonText)
     });
 }
 
+// Chooses a file in an open file dialog as a user typing its name would, then closes the dialog
+// as accepted. selectFile leaves the name box alone while it has the focus, and
+// QFileDialog::accept would check the name against the folder's listing, which loads in the
+// background: under load the check can open a message box of its own and keep the dialog open.
+void chooseFile(QFileDialog &dialog, const QString &path)
+{
+    if (QWidget *focus = dialog.focusWidget())
+        focus->clearFocus();
+    dialog.selectFile(path);
+    static_cast<QDialog &>(dialog).done(QDialog::Accepted); // QFileDialog::done is protected
+}
+
 } // namespace
 
 TEST(QtDialogs, MessageBoxesHaveTheirTitlesButtonsAndAnswers)
@@ -160,8 +172,7 @@ TEST(QtDialogs, FileDialogsUseFilterAndDefaultExtension)
         filters = dialog->nameFilters();
         suffix = dialog->defaultSuffix();
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-        dialog->selectFile(dir.filePath(QStringLiteral("库存")));
-        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept is protected
+        chooseFile(*dialog, dir.filePath(QStringLiteral("库存")));
     });
     const QString saved =
         qt.saveFile(nullptr, QStringLiteral("导出"), QStringLiteral("*.xlsx|*.xlsx"),
@@ -180,8 +191,7 @@ TEST(QtDialogs, FileDialogsUseFilterAndDefaultExtension)
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(dialog->nameFilters(),
                   QStringList{QStringLiteral("备份文件名（*.bak） (*.bak)")});
-        dialog->selectFile(existing);
-        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept is protected
+        chooseFile(*dialog, existing);
     });
     EXPECT_EQ(qt.openFile(nullptr, QString(), QStringLiteral("备份文件名（*.bak）|*.bak"),
                           QStringLiteral("bak")),
