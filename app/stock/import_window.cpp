@@ -45,13 +45,14 @@ void ImportWindow::onCreated()
 
 void ImportWindow::ChooseImportFile()
 {
+    const QPointer<ImportWindow> self(this);
     const QString path =
         dialogs().openFile(this, QString(), QStringLiteral("*.xlsx;*.xls|*.xlsx;*.xls"), QString());
-    if (path.isEmpty())
+    if (path.isEmpty() || !self)
         return;
     Grid &grid = *m_ui->导入_表格;
     // A workbook that cannot be read has been reported by the grid, which kept its rows.
-    if (!grid.GridImportExcelFileForOle(path, QString(), 1))
+    if (!grid.GridImportExcelFileForOle(path, QString(), 1) || !self)
         return;
     grid.CellSetDateType(1, 15, 1);
     dropRowsWithoutCode(grid);

@@ -16,6 +16,7 @@
 #include "sales/sales_number.h"
 #include "startup/program_state.h"
 #include "startup/settings.h"
+#include "stock/import_window.h"
 #include "stock/stock_entry_window.h"
 #include "stock/stock_list.h"
 #include "temp_program_folder.h"
@@ -331,6 +332,16 @@ TEST_F(WindowGoneTest, BackupWindowChoices)
         goneDuring(QString(), [&] { c.step(*backup); });
     }
     EXPECT_EQ(folder.readFile("店.mdb"), before) << "nothing restored";
+}
+
+// The import window's file choice: the workbook is neither read nor reported on.
+TEST_F(WindowGoneTest, ImportFileChoice)
+{
+    auto *import = new ImportWindow(*main, main);
+    import->onCreated();
+    dialogs.clear();
+    dialogs.answerFile(folder.filePath("不存在.xlsx"));
+    goneDuring("*.xlsx", [&] { import->ChooseImportFile(); });
 }
 
 // The login window's account-set list: a new or deleted account set after its window went.
