@@ -95,7 +95,8 @@ bool StagedCopy::commit()
 {
     if (m_temporary.isEmpty())
         return false;
-    if (!db::removeSideFiles(m_target) || !renameOver(m_temporary, m_target)) {
+    if (!givePermissionsOfTarget(m_temporary, m_target) || !db::removeSideFiles(m_target) ||
+        !renameOver(m_temporary, m_target)) {
         discard();
         return false;
     }

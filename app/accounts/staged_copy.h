@@ -21,8 +21,9 @@ public:
     db::CopyResult copyFrom(const QString &source, const db::BackupProgress &progress = {});
     // The temporary copy, once copyFrom() succeeded, for a look at it before commit().
     QString path() const { return m_temporary; }
-    // Renames the copy over the target, whose side files go first; false when it cannot (the
-    // copy is then removed).
+    // Renames the copy over the target, whose side files go first, with the permissions the
+    // target had (those of a new file when there was none); false when it cannot (the copy is
+    // then removed).
     bool commit();
 
 private:

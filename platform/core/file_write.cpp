@@ -5,6 +5,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mireva {
@@ -61,7 +62,8 @@ bool copyFileVerified(const QString &from, const QString &to)
         if (block.isEmpty() || copy.write(block) != block.size())
             return false;
     }
-    if (!copy.flush() || ::fsync(copy.handle()) != 0 || !sameContents(source, copy))
+    if (!copy.flush() || ::fsync(copy.handle()) != 0 || !sameContents(source, copy) ||
+        !givePermissionsOfTarget(copy.fileName(), to))
         return false;
     copy.close();
     if (!renameOver(copy.fileName(), to))
@@ -73,6 +75,21 @@ bool copyFileVerified(const QString &from, const QString &to)
 bool renameOver(const QString &from, const QString &to)
 {
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+bool givePermissionsOfTarget(const QString &temporary, const QString &target)
+{
+    struct stat existing {};
+    mode_t mode = 0;
+    if (::stat(QFile::encodeName(target).constData(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        // umask() only sets and returns; reading it back at once leaves it as it was.
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    return ::chmod(QFile::encodeName(temporary).constData(), mode) == 0;
 }
 
 } // namespace mireva

@@ -23,4 +23,9 @@ bool copyFileVerified(const QString &from, const QString &to);
 // Renames `from` over `to` in one step, replacing a file of that name. False when it cannot.
 bool renameOver(const QString &from, const QString &to);
 
+// Gives a temporary file that is to be renamed over `target` the permissions a file written
+// there in place would have: those of `target` when it exists, else those of a new file (the
+// process's umask applied). Temporary files are created private to their owner.
+bool givePermissionsOfTarget(const QString &temporary, const QString &target);
+
 } // namespace mireva

@@ -12,6 +12,7 @@
 #include "db/database_check.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <gtest/gtest.h>
@@ -321,6 +322,29 @@ TEST_F(BackupWindowTest, RestoreMendsADamagedAccountSetAndKeepsItsBytes)
     EXPECT_EQ(dumpAccountSet(shopPath), dumpAccountSet(backup));
     EXPECT_EQ(folder.readFile("backup/店.mdb-2011-05-01-09-05-04.bak"), damaged);
     EXPECT_TRUE(main->connection().isOpen());
+}
+
+TEST_F(BackupWindowTest, CopiesPutInPlaceHaveThePermissionsOfAFileWrittenThere)
+{
+    // A set replaced whole keeps the permissions it had, so whoever could open it still can;
+    // a new backup gets those of any new file, as an export or a new set does.
+    const QString umaskProbe = folder.filePath("probe");
+    ASSERT_TRUE(folder.writeFile("probe", "x"));
+    const QFile::Permissions fresh = QFile::permissions(umaskProbe);
+    window->BackupDatabase();
+    const QString backup = proposed();
+    EXPECT_EQ(QFile::permissions(backup), fresh);
+    main->connection().close();
+    ASSERT_TRUE(folder.writeFile("店.mdb", QByteArray(20000, 'x')));
+    const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                      QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup;
+    ASSERT_TRUE(QFile::setPermissions(shopPath, shared));
+    window->setClock([] { return kNow.addSecs(1); });
+    dialogs.clear();
+    restoreFrom(backup);
+    ASSERT_EQ(dialogs.messages(), QStringList{"数据恢复成功！"});
+    EXPECT_EQ(QFile::permissions(shopPath), shared);
+    EXPECT_EQ(QFile::permissions(folder.filePath("backup/店.mdb-2011-05-01-09-05-04.bak")), fresh);
 }
 
 TEST_F(BackupWindowTest, RestoreReachesASecondProgramThatHasTheAccountSetOpen)

@@ -68,3 +68,39 @@ TEST(WriteFileAtomically, FullFileSystemKeepsTheOldFile)
                   QStringList{QStringLiteral("config.ini")});
     }
 }
+
+// A verified copy ends with the permissions a file written in its place would have: those of the
+// file it replaces, else those of any new file (as writeFileAtomically gives), never the private
+// ones of its temporary file.
+TEST(CopyFileVerified, TakesThePermissionsOfTheFileItReplacesOrOfANewFile)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("源.mdb"));
+    ASSERT_TRUE(writeFileAtomically(source, "rows"));
+    ASSERT_TRUE(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner));
+    const QString probe = dir.filePath(QStringLiteral("probe"));
+    ASSERT_TRUE(writeFileAtomically(probe, "x"));
+    const QFile::Permissions fresh = QFile::permissions(probe);
+    const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                      QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup;
+    struct Case {
+        const char *name;
+        QFile::Permissions before; // {} for no file there
+        QFile::Permissions after;
+    };
+    const Case cases[] = {
+        {"new file", {}, fresh},
+        {"replaced file", shared, shared},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString target = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".bak"));
+        if (c.before) {
+            ASSERT_TRUE(writeFileAtomically(target, "old"));
+            ASSERT_TRUE(QFile::setPermissions(target, c.before));
+        }
+        ASSERT_TRUE(copyFileVerified(source, target));
+        EXPECT_EQ(contents(target), QByteArray("rows"));
+        EXPECT_EQ(QFile::permissions(target), c.after);
+    }
+}
