@@ -50,8 +50,12 @@ def print_others(build, large, runs, repetitions, only):
             results.update(run(os.path.join(build, "bench", program), large, repetitions))
         for size in [0, 1] if large else [0]:
             for _, work, baseline in others:
-                w = results[f"{work}/{size}/real_time"]
-                b = results[f"{baseline}/{size}/real_time"]
+                w = results.get(f"{work}/{size}/real_time")
+                b = results.get(f"{baseline}/{size}/real_time")
+                if w is None or b is None or w.get("error_occurred") or b.get("error_occurred"):
+                    # A sheet holds 1,048,576 rows: the export of 2,000,000 fails.
+                    print(f"{run_number} | {size} | {work} | {baseline} | failed")
+                    continue
                 print(f"{run_number} | {size} | {work} | {baseline} | {int(w['rows'])} | "
                       f"{w['real_time']:.0f} | {b['real_time']:.0f} | "
                       f"{w['real_time'] / b['real_time']:.2f}")
