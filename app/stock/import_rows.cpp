@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "db/transaction.h"
 #include "grid/grid.h"
+#include "ui/number_entry.h"
 
 namespace mireva {
 
@@ -66,12 +67,40 @@ int firstNegativeQuantityRow(const Grid &grid)
     return -1;
 }
 
+namespace {
+
+// The row's number as the grid shows it in column 0, or its index when it shows none.
+QString shownRowNumber(const Grid &grid, int row)
+{
+    const QString shown = grid.CellGetValue(row, 0);
+    return shown.isEmpty() ? QString::number(row) : shown;
+}
+
+} // namespace
+
 QString negativeQuantityMessage(const Grid &grid, int row)
 {
-    QString shown = grid.CellGetValue(row, 0);
-    if (shown.isEmpty())
-        shown = QString::number(row);
-    return QStringLiteral("第%1行的进货量小于0，请改正后再导入！没有导入任何库存记录。").arg(shown);
+    return QStringLiteral("第%1行的进货量小于0，请改正后再导入！没有导入任何库存记录。")
+        .arg(shownRowNumber(grid, row));
+}
+
+int firstTooLargeNumberRow(const Grid &grid)
+{
+    for (int r = kFirstImportRow; r < grid.RowGetCount(); ++r) {
+        const double price = grid.CellGetValueEx(r, kPurchasePrice);
+        const double quantity = double(importedQuantity(grid, r));
+        if (!isWithinEntryBound(price) || !isWithinEntryBound(quantity) ||
+            !isWithinEntryBound(price * quantity) ||
+            !isWithinEntryBound(grid.CellGetValueEx(r, kSalePrice)))
+            return r;
+    }
+    return -1;
+}
+
+QString tooLargeNumberRowMessage(const Grid &grid, int row)
+{
+    return QStringLiteral("第%1行的").arg(shownRowNumber(grid, row)) + tooLargeNumberMessage() +
+           QStringLiteral("没有导入任何库存记录。");
 }
 
 void dropRowsWithoutCode(Grid &grid)

@@ -32,6 +32,14 @@ int firstNegativeQuantityRow(const Grid &grid);
 // grid shows in its column 0.
 QString negativeQuantityMessage(const Grid &grid, int row);
 
+// The first data row whose prices, quantity (after the whole-number rule) or purchase amount are
+// not within the entry bound that every window keeps; -1 when none is. A double would not hold
+// such a lot's amounts, nor the list's totals, to the cent.
+int firstTooLargeNumberRow(const Grid &grid);
+
+// The message that refuses an import because of that row, named as negativeQuantityMessage does.
+QString tooLargeNumberRowMessage(const Grid &grid, int row);
+
 // Removes the data rows whose column 1 text is empty; the other rows keep their order and their
 // row numbers in column 0.
 void dropRowsWithoutCode(Grid &grid);

@@ -83,6 +83,10 @@ void ImportWindow::ImportStockRows()
         dialogs().message(this, negativeQuantityMessage(grid, negative));
         return;
     }
+    if (const int tooLarge = firstTooLargeNumberRow(grid); tooLarge >= 0) {
+        dialogs().message(this, tooLargeNumberRowMessage(grid, tooLarge));
+        return;
+    }
 
     const int rows = grid.RowGetCount() - kFirstImportRow;
     std::unique_ptr<QProgressDialog> progress;

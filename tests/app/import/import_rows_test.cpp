@@ -119,6 +119,46 @@ TEST(ImportRows, TheNegativeQuantityMessageNamesTheRowAsTheGridShowsIt)
               "第2行的进货量小于0，请改正后再导入！没有导入任何库存记录。");
 }
 
+TEST(ImportRows, TheFirstRowWithANumberBeyondTheEntryBoundIsFound)
+{
+    struct Case {
+        const char *name;
+        int col;
+        std::vector<CellValue> values; // of rows 2, 3, ... with a quantity of 1 unless col is 6
+        int expected;
+    };
+    const Case cases[] = {
+        {"largest price taken", 5, {9999999999999.99, 1.0}, -1},
+        {"price at the bound", 5, {1.0, 1e13}, 3},
+        {"price far beyond", 5, {1e20}, 2},
+        {"negative price beyond", 5, {-1e13}, 2},
+        {"price as text", 5, {"1e20"}, -1}, // a text reads as its leading number: 1
+        {"sale price", 8, {2.0, 3.0, 1e15}, 4},
+        {"quantity", 6, {5.0, 1e13}, 3},
+        {"two rows within, whose sum is not", 5, {6e12, 6e12}, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Grid grid;
+        grid.ColumnSetCount(16);
+        grid.RowSetCount(kFirstImportRow + int(c.values.size()));
+        for (std::size_t i = 0; i < c.values.size(); ++i)
+            put(grid, kFirstImportRow + int(i), c.col, c.values[i]);
+        EXPECT_EQ(firstTooLargeNumberRow(grid), c.expected);
+    }
+
+    // Within the bound each, beyond it together: the purchase amount is price times quantity.
+    Grid grid;
+    grid.ColumnSetCount(16);
+    grid.RowSetCount(kFirstImportRow + 1);
+    put(grid, kFirstImportRow, 5, 5e12);
+    put(grid, kFirstImportRow, 6, 3.0);
+    EXPECT_EQ(firstTooLargeNumberRow(grid), kFirstImportRow);
+    grid.CellSetValue(kFirstImportRow, 0, QStringLiteral("9"));
+    EXPECT_EQ(tooLargeNumberRowMessage(grid, kFirstImportRow),
+              "第9行的数值太大：金额、单价和数量都不能超过13位整数！没有导入任何库存记录。");
+}
+
 TEST(ImportRows, RowsWithoutCodeLeaveTheOthersInOrder)
 {
     Grid grid;

@@ -301,6 +301,33 @@ TEST_F(ImportWindowTest, ANegativeQuantityRefusesTheWholeWorkbook)
     EXPECT_EQ(grid().RowGetCount(), 5) << "the rows stay to be mended";
 }
 
+TEST_F(ImportWindowTest, APriceBeyondTheEntryBoundRefusesTheWholeWorkbook)
+{
+    // Sheet rows 2 and 3 (grid rows 2 and 3): a good row, then a purchase price no window takes.
+    Grid sheet;
+    sheet.ColumnSetCount(15);
+    sheet.RowSetCount(3);
+    sheet.CellSetValue(0, 0, QStringLiteral("编码"));
+    const double prices[] = {2.5, 1e20};
+    for (int r = 1; r < 3; ++r) {
+        sheet.CellSetValue(r, 0, QStringLiteral("B%1").arg(r));
+        sheet.CellSetValueEx(r, 4, prices[r - 1]);
+        sheet.CellSetValueEx(r, 5, 3);
+    }
+    const QString path = folder.filePath(QStringLiteral("large.xlsx"));
+    ASSERT_TRUE(sheet.GridSaveExcelFileForOle(path, QString()));
+
+    const int before = lotCount();
+    choose(path);
+    ASSERT_EQ(grid().RowGetCount(), 4);
+    QTest::mouseClick(window->ui()->按钮1, Qt::LeftButton);
+    EXPECT_EQ(
+        dialogs.messages(),
+        QStringList{"第3行的数值太大：金额、单价和数量都不能超过13位整数！没有导入任何库存记录。"});
+    EXPECT_EQ(lotCount(), before);
+    EXPECT_EQ(grid().RowGetCount(), 4) << "the rows stay to be mended";
+}
+
 TEST_F(ImportWindowTest, AFailedWriteStoresNoneOfTheRows)
 {
     ASSERT_TRUE(db.executeScript("CREATE TRIGGER refuse BEFORE INSERT ON 库存 WHEN NEW.编码 = 'P3' "
