@@ -1,6 +1,7 @@
 #include "lists/list_output.h"
 
 #include "grid/grid.h"
+#include "grid/workbook_export.h"
 #include "ui/dialogs.h"
 
 #include <QApplication>
@@ -88,6 +89,14 @@ void exportList(QWidget *parent, Grid &grid, int progressDelayMs)
 {
     if (!holdsData(grid))
         return;
+    if (grid.RowGetCount() > kWorkbookMaxRows) {
+        dialogs().errorMessage(parent,
+                               QStringLiteral("列表有%1行，超过了Excel工作表最多的%2行，无法导出！")
+                                   .arg(grid.RowGetCount())
+                                   .arg(kWorkbookMaxRows),
+                               QStringLiteral("导出Excel"));
+        return;
+    }
     const QPointer<Grid> alive(&grid);
     const QString chosen =
         dialogs().saveFile(parent, QStringLiteral("导出Excel"), QStringLiteral("*.xlsx|*.xlsx"),

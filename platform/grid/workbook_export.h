@@ -17,6 +17,9 @@ namespace mireva {
 
 class GridModel;
 
+// The most rows a worksheet holds; one grid row is one worksheet row.
+inline constexpr int kWorkbookMaxRows = 1048576;
+
 struct WorkbookLooks {
     // Bold fixed rows and cells of a bold font, the number formats (two decimals where the cell
     // shows two), text colours, horizontal alignment and column widths close to the grid's.

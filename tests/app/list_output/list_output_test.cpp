@@ -4,6 +4,7 @@
 #include "grid/grid.h"
 #include "grid/grid_print.h"
 #include "grid/print_preview.h"
+#include "grid/workbook_export.h"
 #include "grid_templates.h"
 #include "list_clicks.h"
 #include "lists/list_output.h"
@@ -262,6 +263,27 @@ TEST_F(ListOutputTest, FailedExportNamesTheFileAndKeepsTheOldOne)
     EXPECT_TRUE(QDir(blocked).exists(QStringLiteral("内容")));
     EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral(".*part")}, QDir::Files | QDir::Hidden),
               QStringList());
+}
+
+TEST_F(ListOutputTest, ListLongerThanASheetIsRefusedBeforeAFileIsChosen)
+{
+    Grid list;
+    list.ColumnSetCount(2);
+    list.RowSetCount(kWorkbookMaxRows + 1);
+    list.CellSetValue(1, 1, QStringLiteral("可乐"));
+    exportList(nullptr, list);
+    EXPECT_EQ(dialogs.messages(),
+              QStringList{"列表有1048577行，超过了Excel工作表最多的1048576行，无法导出！"});
+    ASSERT_EQ(dialogs.calls().size(), 1) << "no file asked for";
+    EXPECT_EQ(dialogs.calls()[0].kind, DialogKind::ErrorMessage);
+
+    // A list of exactly a sheet's rows goes on to the file choice.
+    dialogs.clear();
+    list.RowSetCount(kWorkbookMaxRows);
+    dialogs.answerFile(QString());
+    exportList(nullptr, list);
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls()[0].kind, DialogKind::SaveFile);
 }
 
 TEST_F(ListOutputTest, NameTypedWithXlsGetsTheExtensionOfItsContent)
