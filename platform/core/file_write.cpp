@@ -77,18 +77,36 @@ bool renameOver(const QString &from, const QString &to)
     return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+namespace {
+
+// The process's umask. The kernel tells it without changing it; umask() itself can only set it,
+// and setting it back at once could still let another thread create a file under the other mask.
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask & 0777);
+            }
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+} // namespace
+
 bool givePermissionsOfTarget(const QString &temporary, const QString &target)
 {
     struct stat existing {};
-    mode_t mode = 0;
-    if (::stat(QFile::encodeName(target).constData(), &existing) == 0) {
-        mode = existing.st_mode & 07777;
-    } else {
-        // umask() only sets and returns; reading it back at once leaves it as it was.
-        const mode_t mask = ::umask(022);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
+    const mode_t mode = ::stat(QFile::encodeName(target).constData(), &existing) == 0
+                            ? existing.st_mode & 07777
+                            : 0666 & ~currentUmask();
     return ::chmod(QFile::encodeName(temporary).constData(), mode) == 0;
 }
 

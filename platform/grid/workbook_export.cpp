@@ -2,6 +2,7 @@
 
 #include "grid_model.h"
 
+#include "core/file_write.h"
 #include "core/numbers.h"
 
 #include <QDir>
@@ -396,12 +397,8 @@ bool writeWorkbook(const GridModel &model, const QString &path, WorkbookLooks lo
     if (closed != LXW_NO_ERROR)
         return fail(reasonOf(closed));
 
-    const QFileDevice::Permissions permissions =
-        target.exists() ? QFile::permissions(path)
-                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                              QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QFile::setPermissions(temporary.fileName(), permissions);
-    if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
+    givePermissionsOfTarget(temporary.fileName(), path);
+    if (!renameOver(temporary.fileName(), path))
         return fail(QStringLiteral("cannot replace the file"));
     temporary.setAutoRemove(false);
     return true;
