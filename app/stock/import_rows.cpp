@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "db/transaction.h"
 #include "grid/grid.h"
+#include "stock/lot_inserter.h"
 #include "ui/number_entry.h"
 
 namespace mireva {
@@ -135,14 +136,48 @@ void dropRowsWithoutCode(Grid &grid)
         grid.RowSetCount(kept);
 }
 
+namespace {
+
+// A text column of a data row by the text rule, read from the grid without a copy when the
+// cell holds a text.
+class ImportText {
+public:
+    ImportText(const Grid &grid, int row, int col) : m_view(grid.model().textView(row, col))
+    {
+        if (m_view.isEmpty())
+            m_fallback = importCellText(grid, row, col);
+    }
+    QStringView text() const { return m_view.isEmpty() ? QStringView(m_fallback) : m_view.view(); }
+
+private:
+    CellText m_view;
+    QString m_fallback;
+};
+
+} // namespace
+
 int importLots(db::Connection &connection, const Grid &grid, const ImportProgress &progress)
 {
     db::Transaction transaction(connection);
     if (!transaction.isActive())
         return -1;
+    LotInserter inserter(connection);
     int written = 0;
     for (int r = kFirstImportRow; r < grid.RowGetCount(); ++r) {
-        if (!insertLot(connection, importedLot(grid, r)))
+        // As importedLot() gives the row, its numbers not turned into texts and back.
+        const ImportText code(grid, r, kCode), category(grid, r, kCategory), name(grid, r, kName),
+            unit(grid, r, kUnit), supplier(grid, r, kSupplier), remark(grid, r, kRemark);
+        const NewLot lot{category.text(),
+                         code.text(),
+                         name.text(),
+                         unit.text(),
+                         textToDate(grid.model().textView(r, kDate).view()),
+                         numberThroughText(grid.CellGetValueEx(r, kPurchasePrice)),
+                         double(importedQuantity(grid, r)),
+                         numberThroughText(grid.CellGetValueEx(r, kSalePrice)),
+                         supplier.text(),
+                         remark.text()};
+        if (!inserter.insert(lot))
             return -1;
         ++written;
         if (progress)

@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "db/transaction.h"
 #include "stock/lot_figures.h"
+#include "stock/lot_inserter.h"
 
 namespace mireva {
 
@@ -28,14 +29,10 @@ QList<db::Value> writtenValues(const StockEntryInput &input, const LotFigures &f
 
 bool insertLot(db::Connection &connection, const StockEntryInput &input)
 {
-    return connection.execute(
-        QStringLiteral(
-            "INSERT INTO 库存 (名称, 类别, 编码, 单位, 进货量, 进货价, 进货金额, 销售价, "
-            "库存量, 库存金额, 供货商, 备注, 进货日期, 销售量, 销售金额) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
-        writtenValues(input,
-                      newLotFigures(textToNumber(input.quantity), textToNumber(input.purchasePrice),
-                                    textToNumber(input.salePrice))));
+    LotInserter inserter(connection);
+    return inserter.insert({input.category, input.code, input.name, input.unit, input.purchaseDate,
+                            textToNumber(input.purchasePrice), textToNumber(input.quantity),
+                            textToNumber(input.salePrice), input.supplier, input.remark});
 }
 
 LotEditResult updateLot(db::Connection &connection, qint64 lotId, const StockEntryInput &input,

@@ -6,6 +6,20 @@ namespace mireva {
 
 static QString datePart(const QDate &date)
 {
+    const int year = date.year(), month = date.month(), day = date.day();
+    if (year >= 0 && year <= 9999) { // the usual case, without formatting
+        const char16_t text[10] = {char16_t(u'0' + year / 1000),
+                                   char16_t(u'0' + year / 100 % 10),
+                                   char16_t(u'0' + year / 10 % 10),
+                                   char16_t(u'0' + year % 10),
+                                   u'-',
+                                   char16_t(u'0' + month / 10),
+                                   char16_t(u'0' + month % 10),
+                                   u'-',
+                                   char16_t(u'0' + day / 10),
+                                   char16_t(u'0' + day % 10)};
+        return QString(reinterpret_cast<const QChar *>(text), 10);
+    }
     return QStringLiteral("%1-%2-%3")
         .arg(date.year(), 4, 10, QLatin1Char('0'))
         .arg(date.month(), 2, 10, QLatin1Char('0'))
@@ -73,23 +87,53 @@ QDateTime textToDateTime(const QString &text)
     return QDateTime(date, time);
 }
 
+namespace {
+
+// The number of `count` digits from `from`; -1 when one is not a digit.
+int digitsAt(QStringView text, qsizetype from, qsizetype count)
+{
+    int value = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+        if (text[i] < u'0' || text[i] > u'9')
+            return -1;
+        value = value * 10 + (text[i].unicode() - u'0');
+    }
+    return value;
+}
+
+// The date of a plain "YYYY-MM-DD"; false when the text is not of that form.
+bool plainIsoDate(QStringView text, QDate &date)
+{
+    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+        return false;
+    const int year = digitsAt(text, 0, 4), month = digitsAt(text, 5, 2), day = digitsAt(text, 8, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return false;
+    date = QDate(year, month, day);
+    return true;
+}
+
+} // namespace
+
 QDate isoDate(QStringView text)
 {
-    const auto digits = [&](qsizetype from, qsizetype count) {
-        int value = 0;
-        for (qsizetype i = from; i < from + count; ++i) {
-            if (text[i] < u'0' || text[i] > u'9')
-                return -1;
-            value = value * 10 + (text[i].unicode() - u'0');
-        }
-        return value;
-    };
-    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
-        const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
-        if (year >= 0 && month >= 0 && day >= 0)
-            return QDate(year, month, day);
+    QDate date;
+    return plainIsoDate(text, date) ? date : QDate::fromString(text, Qt::ISODate);
+}
+
+QDate textToDate(QStringView text)
+{
+    QDate date;
+    if (plainIsoDate(text, date))
+        return date;
+    if (text.size() == 19 && text[10] == u' ' && text[13] == u':' && text[16] == u':' &&
+        plainIsoDate(text.left(10), date)) {
+        const int hour = digitsAt(text, 11, 2), minute = digitsAt(text, 14, 2),
+                  second = digitsAt(text, 17, 2);
+        if (hour >= 0 && minute >= 0 && second >= 0)
+            return QTime::isValid(hour, minute, second) ? date : QDate();
     }
-    return QDate::fromString(text, Qt::ISODate);
+    return textToDateTime(text.toString()).date();
 }
 
 } // namespace mireva

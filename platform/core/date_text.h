@@ -27,5 +27,8 @@ QDate isoDate(QStringView text);
 // Blanks around the text are ignored. Any other text, or a day that does not exist, gives an
 // invalid QDateTime.
 QDateTime textToDateTime(const QString &text);
+// The date of textToDateTime(text), read directly when the text is "YYYY-MM-DD" or
+// "YYYY-MM-DD HH:MM:SS" (a workbook's date cell), without a local time to look up.
+QDate textToDate(QStringView text);
 
 } // namespace mireva

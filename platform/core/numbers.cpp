@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -65,6 +66,26 @@ QString numberToText(double value)
         text = QString::number(
             value, 'f', 15 - qBound(0, int(std::floor(std::log10(std::fabs(value)))) + 1, 15));
     return trimFraction(text);
+}
+
+double numberThroughText(double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return 0.0; // "0", also for -0
+    // The shortest text that reads back as the value: with at most 15 digits and a decimal
+    // exponent from -4 to 14, rounding to 15 digits gives that text, without an exponent.
+    char text[32];
+    const std::to_chars_result end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+    const char *const last = end.ptr;
+    const char *e = std::find(static_cast<const char *>(text), last, 'e');
+    const int digits = int(std::count_if(static_cast<const char *>(text), e,
+                                         [](char c) { return c >= '0' && c <= '9'; }));
+    int exponent = 0;
+    if (e != last && std::from_chars(e + (e[1] == '+' ? 2 : 1), last, exponent).ec == std::errc() &&
+        digits <= 15 && exponent >= -4 && exponent <= 14)
+        return value;
+    return textToNumber(numberToText(value));
 }
 
 QString numberToText(double value, int decimals)

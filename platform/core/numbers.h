@@ -25,6 +25,10 @@ double textToNumber(const QString &text);
 // The shortest text of a number: 31 -> "31", 3.1 -> "3.1", never an exponent.
 QString numberToText(double value);
 
+// textToNumber(numberToText(value)), the number as its shown text reads back (15 significant
+// digits), without making the text where that is the number itself.
+double numberThroughText(double value);
+
 // The number with exactly `decimals` decimals, halves rounded away from zero: (2.5, 0) -> "3".
 QString numberToText(double value, int decimals);
 

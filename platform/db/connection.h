@@ -67,6 +67,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class PreparedWrite;
     // A stream whose statements `prepare` makes; it returns false, with the error set, when one
     // fails to prepare.
     RowStream startStream(const std::function<bool(State &, RowStream::Data &)> &prepare);

@@ -1,10 +1,15 @@
 // The import's mapping of one grid row to a lot, and the dropping of rows without a code.
+#include "accounts/account_set_files.h"
 #include "grid/grid.h"
 #include "peak_resident.h"
 #include "qt_print.h"
 #include "stock/import_rows.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <iterator>
 
 #include <variant>
 #include <vector>
@@ -200,6 +205,129 @@ TEST(ImportRows, RowsMovedUpKeepSharingTheirTexts)
     EXPECT_EQ(grid.CellGetValue(1501, 1), "C1502");
     for (int r : {2, 800, 1501})
         EXPECT_EQ(grid.CellGetValue(r, 15), remark) << r;
+}
+
+// The write of the rows stores, column for column and byte for byte, what the entry of each
+// row's lot as importedLot() gives it stores: numbers go in as the texts they show would.
+TEST(ImportRows, TheWriteStoresWhatTheRowsLotsStore)
+{
+    const CellValue rows[][16] = {
+        {{},
+         "A-1",
+         "饮料",
+         "矿泉水 550ml",
+         "瓶",
+         1.25,
+         24.0,
+         {},
+         1.5,
+         {},
+         {},
+         {},
+         {},
+         "2012-10-01",
+         "城南批发部",
+         "备注"},
+        {{},
+         6901234567890.0,
+         12.0,
+         "名称",
+         {},
+         0.1 + 0.2,
+         2.7,
+         {},
+         1.0 / 3,
+         {},
+         {},
+         {},
+         {},
+         "2012-10-01 08:30:00",
+         {},
+         {}},
+        {{},
+         "B",
+         {},
+         {},
+         {},
+         "3.5元",
+         "3个",
+         {},
+         123456789.123456789,
+         {},
+         {},
+         {},
+         {},
+         41183.0,
+         "😀",
+         "x"},
+        {{},
+         "C",
+         "c",
+         "n",
+         "u",
+         9999999999999.99,
+         -0.4,
+         {},
+         1e-5,
+         {},
+         {},
+         {},
+         {},
+         "不是日期",
+         "s",
+         "r"},
+        {{},
+         "D",
+         "c",
+         "n",
+         "u",
+         0.000123456789012345,
+         1e300,
+         {},
+         12345678901234.56,
+         {},
+         {},
+         {},
+         {},
+         "2011-02-29",
+         "s",
+         "r"},
+    };
+    Grid grid;
+    grid.ColumnSetCount(16);
+    grid.RowSetCount(kFirstImportRow + int(std::size(rows)));
+    for (int r = 0; r < int(std::size(rows)); ++r)
+        for (int c = 1; c < 16; ++c)
+            put(grid, kFirstImportRow + r, c, rows[r][c]);
+
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("导入.mdb"));
+    const QString entered = dir.filePath(QStringLiteral("录入.mdb"));
+    ASSERT_TRUE(writeAccountSetFromTemplate(written) && writeAccountSetFromTemplate(entered));
+    db::Connection byImport(written), byEntry(entered);
+    ASSERT_EQ(importLots(byImport, grid), int(std::size(rows)));
+    for (int r = kFirstImportRow; r < grid.RowGetCount(); ++r)
+        ASSERT_TRUE(insertLot(byEntry, importedLot(grid, r)));
+
+    const QString columns[] = {"ID",     "名称",     "类别",   "编码",    "单位",     "进货量",
+                               "进货价", "进货金额", "销售价", "库存量",  "库存金额", "供货商",
+                               "备注",   "进货日期", "销售量", "销售金额"};
+    QStringList parts;
+    for (const QString &c : columns)
+        parts << QStringLiteral("typeof(%1), %1").arg(c);
+    const QString sql = QStringLiteral("SELECT %1 FROM 库存 ORDER BY ID").arg(parts.join(u", "));
+    db::RecordSet a = byImport.query(sql), b = byEntry.query(sql);
+    ASSERT_EQ(a.recordCount(), int(std::size(rows)));
+    ASSERT_EQ(b.recordCount(), a.recordCount());
+    for (int r = 0; r < a.recordCount(); ++r, a.next(), b.next()) {
+        for (int c = 0; c < int(std::size(columns)); ++c) {
+            SCOPED_TRACE(QStringLiteral("row %1, %2").arg(r).arg(columns[c]).toStdString());
+            ASSERT_EQ(a.text(2 * c), b.text(2 * c));
+            const double x = a.number(2 * c + 1), y = b.number(2 * c + 1);
+            EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0) << x << " and " << y;
+            EXPECT_EQ(a.text(2 * c + 1), b.text(2 * c + 1));
+        }
+    }
 }
 
 } // namespace

@@ -82,3 +82,37 @@ TEST(DateText, IsoDateReadsAsQtDoes)
         EXPECT_EQ(isoDate(s), QDate::fromString(s, Qt::ISODate)) << text;
     }
 }
+
+// The direct read of a workbook's date texts gives the date textToDateTime() gives, for every
+// text.
+TEST(DateText, TextToDateIsTheDateOfTextToDateTime)
+{
+    for (const char *text : {"2012-10-15",
+                             "2012-02-29",
+                             "2011-02-29",
+                             "2012-13-01",
+                             "0000-01-01",
+                             "9999-12-31",
+                             "2012-10-15 10:30:00",
+                             "2012-10-15 23:59:59",
+                             "2012-10-15 24:00:00",
+                             "2012-10-15 10:60:00",
+                             "2012-10-15 10:30:60",
+                             "2011-02-29 10:30:00",
+                             "2012-10-15T10:30:00",
+                             "2012-10-15 1:30:00",
+                             "2012-10-15  10:30",
+                             "2012-1-5",
+                             "2012/10/15 08:00",
+                             " 2012-10-15 ",
+                             "2012年10月1日",
+                             "２０１２-10-15",
+                             "2012-10-1x",
+                             "2012-10-15 10:3x:00",
+                             "-012-10-15",
+                             "",
+                             "abc"}) {
+        const QString s = QString::fromUtf8(text);
+        EXPECT_EQ(textToDate(s), textToDateTime(s).date()) << text;
+    }
+}

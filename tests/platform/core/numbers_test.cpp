@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 using namespace mireva;
 
@@ -61,6 +65,65 @@ TEST(NumberToText, ShortestForm)
     };
     for (const auto &c : cases)
         EXPECT_EQ(numberToText(c.value), QString::fromUtf8(c.expected)) << c.value;
+}
+
+// The shortcut must give exactly the double of the text round trip: compared bit for bit over
+// edge values and a spread of prices, amounts and fractions.
+TEST(NumberThroughText, IsTheTextRoundTripBitForBit)
+{
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.1 + 0.2,
+                                  1.0 / 3,
+                                  2.675,
+                                  9999999999999.99,
+                                  1e13,
+                                  1e14,
+                                  99999999999999.9,
+                                  999999999999999.0,
+                                  1e15,
+                                  1e15 + 1,
+                                  1e16,
+                                  1e300,
+                                  -1e300,
+                                  1e-4,
+                                  0.000123456789012345,
+                                  0.00009999,
+                                  1e-5,
+                                  1e-7,
+                                  5e-324,
+                                  123456789012345.6,
+                                  12345678901234.56,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+    std::uint64_t z = 7;
+    for (int i = 0; i < 50000; ++i) {
+        z = z * 6364136223846793005ULL + 1442695040888963407ULL;
+        const double u = double(z >> 11) / double(1ULL << 53);
+        switch (i % 4) {
+        case 0: // a price in cents
+            values.push_back(std::round(u * 1e6) / 100);
+            break;
+        case 1: // an amount: a price times a quantity
+            values.push_back(std::round(u * 1e5) / 100 * double(1 + i % 300));
+            break;
+        case 2: // any fraction over many decades, either sign
+            values.push_back((i % 8 == 2 ? -1 : 1) * u * std::pow(10.0, i % 40 - 20));
+            break;
+        default: // any bits
+            double any;
+            std::memcpy(&any, &z, sizeof any);
+            values.push_back(any);
+        }
+    }
+    for (double v : values) {
+        const double expected = textToNumber(numberToText(v));
+        const double got = numberThroughText(v);
+        ASSERT_EQ(std::memcmp(&expected, &got, sizeof got), 0)
+            << v << ": " << got << " instead of " << expected;
+    }
 }
 
 TEST(NumberToText, FixedDecimalsRoundHalvesAwayFromZero)
