@@ -11,7 +11,12 @@ interleaved at random, and takes the medians, which steadies the figures on a sh
 The print previews (print_preview_bench: 汇总统计, a bare grid as long as the sales list, and Qt's
 own preview for comparison) follow in a table of their own: the time until the first page shows,
 a step to the next page, the peak memory and what is left after closing. Then the lot list, the
-sales export and the login, each against its own baseline."""
+sales export and the login, each against its own baseline. Last the stock import
+(import_bench: 50,000 rows; 250,000 with --large): the whole routine against the bare read and
+the bare insert together, the parse against the bare read (libzip and a bare QXmlStreamReader
+scan of the parts it reads), the write against one prepared insert in one transaction (also as
+timed next to it in each run), the bytes a row of the parsed sheet holds and the routine's
+peak memory."""
 import argparse
 import json
 import os
@@ -62,6 +67,35 @@ def print_others(build, large, runs, repetitions, only):
         sys.stdout.flush()
 
 
+IMPORT = "import_bench"
+
+
+def print_import(build, large, runs, repetitions):
+    print("run | size | rows | whole ms | floor ms | whole ratio | parse ms | bare read ms | "
+          "parse ratio | write ms | bare insert ms | write ratio | write ratio in run | "
+          "sheet bytes/row | peak MB | peak bytes/row")
+    for run_number in range(1, runs + 1):
+        results = run(os.path.join(build, "bench", IMPORT), large, repetitions)
+        for size in [0, 1] if large else [0]:
+            got = {name: results.get(f"{name}/{size}/real_time")
+                   for name in ["ImportWhole", "BareScan", "BareInsert", "WorkbookParse",
+                                "ImportLots"]}
+            if any(b is None or b.get("error_occurred") for b in got.values()):
+                print(f"{run_number} | {size} | failed")
+                continue
+            whole, scan, insert = (got[n]["real_time"]
+                                   for n in ["ImportWhole", "BareScan", "BareInsert"])
+            parse, write = got["WorkbookParse"]["real_time"], got["ImportLots"]["real_time"]
+            print(f"{run_number} | {size} | {int(got['ImportWhole']['rows'])} | {whole:.0f} | "
+                  f"{scan + insert:.0f} | {whole / (scan + insert):.2f} | {parse:.0f} | "
+                  f"{scan:.0f} | {parse / scan:.2f} | {write:.0f} | {insert:.0f} | "
+                  f"{write / insert:.2f} | {got['ImportLots']['ratio_to_bare']:.2f} | "
+                  f"{got['WorkbookParse']['kept_bytes_per_row']:.0f} | "
+                  f"{got['ImportWhole']['peak_MB']:.1f} | "
+                  f"{got['ImportWhole']['peak_bytes_per_row']:.0f}")
+        sys.stdout.flush()
+
+
 def run(program, large, repetitions):
     env = dict(os.environ)
     if large:
@@ -109,8 +143,18 @@ def main():
     parser.add_argument("--only")
     args = parser.parse_args()
     pairs = [p for p in PAIRS if args.only in (None, p[0])]
-    if not pairs and args.only not in [PREVIEW] + [o[0] for o in OTHERS]:
+    if not pairs and args.only not in [PREVIEW, IMPORT] + [o[0] for o in OTHERS]:
         parser.error(f"no benchmark program {args.only}")
+    if pairs:
+        print_pairs(args, pairs)
+    if args.only in (None, PREVIEW):
+        print_previews(args.build, args.large, args.runs, args.repetitions)
+    print_others(args.build, args.large, args.runs, args.repetitions, args.only)
+    if args.only in (None, IMPORT):
+        print_import(args.build, args.large, args.runs, args.repetitions)
+
+
+def print_pairs(args, pairs):
     sizes = [0, 1] if args.large else [0]
     print("run | size | fill | rows | fill ms | bare ms | time ratio | kept MB | peak MB | "
           "peak ratio | kept bytes/row")
@@ -128,9 +172,6 @@ def main():
                       f"{f['kept_MB']:.1f} | {f['peak_MB']:.1f} | {f['peak_ratio']:.2f} | "
                       f"{f['kept_bytes_per_row']:.0f}")
         sys.stdout.flush()
-    if args.only in (None, PREVIEW):
-        print_previews(args.build, args.large, args.runs, args.repetitions)
-    print_others(args.build, args.large, args.runs, args.repetitions, args.only)
 
 
 if __name__ == "__main__":
