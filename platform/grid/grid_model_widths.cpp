@@ -1,4 +1,5 @@
 #include "grid_model.h"
+#include "number_chars.h"
 #include "plain_advances.h"
 
 #include "core/numbers.h"
@@ -28,6 +29,21 @@ struct ShownKey {
 size_t qHash(const ShownKey &key, size_t seed = 0)
 {
     return qHashMulti(seed, key.value, key.attr);
+}
+
+// A text of the arena in one font: equal characters are as wide wherever they are stored.
+struct StoredText {
+    QStringView text;
+    quint16 font = 0;
+    bool operator==(const StoredText &other) const
+    {
+        return font == other.font && text == other.text;
+    }
+};
+
+size_t qHash(const StoredText &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font);
 }
 
 int decimalDigits(quint64 n)
@@ -83,11 +99,12 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
     };
     // What each column has found so far.
     struct Column {
-        // The texts measured: the first few in a list, since a list's column mostly repeats a
-        // few of them, the others in a set.
+        // The values laid out: the first few in a list, since a list's column mostly repeats a
+        // few of them, the others in a set; stored texts by their characters, wherever stored.
         std::array<ShownKey, 16> recent;
         std::size_t recentCount = 0;
         QSet<ShownKey> measured;
+        QSet<StoredText> measuredTexts;
         ShownKey above; // the cell measured last, mostly the one above
         bool any = false;
         int widest = -1;
@@ -100,6 +117,19 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
         };
         std::array<Look, 4> looks;
         std::size_t lookCount = 0, nextLook = 0;
+
+        bool laidOut(const ShownKey &key) const
+        {
+            const auto end = recent.begin() + std::ptrdiff_t(recentCount);
+            return std::find(recent.begin(), end, key) != end || measured.contains(key);
+        }
+        void remember(const ShownKey &key)
+        {
+            if (recentCount < recent.size())
+                recent[recentCount++] = key;
+            else
+                measured.insert(key);
+        }
     };
     std::vector<int> sized;
     for (int c = 0; c < m_cols; ++c)
@@ -108,6 +138,7 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
     std::vector<Column> state(sized.size());
     std::vector<FontOf> fonts;
     TextArena::InlineChars chars;
+    NumberChars numberChars;
     for (int r = 0; r < m_rows; ++r) {
         const RowRef cells = rowRef(r);
         for (std::size_t i = 0; i < sized.size(); ++i) {
@@ -118,19 +149,14 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
             if (kind == CellKind::Empty)
                 continue;
             const Value &v = cells.values[col];
+            const bool numberKind = kind == CellKind::Number;
             // A stored text is the same whether or not cells share it.
-            const ShownKey key{kind == CellKind::Number
-                                   ? std::bit_cast<quint64>(v.number)
-                                   : quint64(v.text.offset) << 32 |
-                                         (v.text.length & ~TextArena::Slot::kShared),
+            const ShownKey key{numberKind ? std::bit_cast<quint64>(v.number)
+                                          : quint64(v.text.offset) << 32 |
+                                                (v.text.length & ~TextArena::Slot::kShared),
                                a};
             if (column.any && key == column.above)
                 continue;
-            // A text measured before cannot widen the column again.
-            const auto end = column.recent.begin() + std::ptrdiff_t(column.recentCount);
-            if (std::find(column.recent.begin(), end, key) != end || column.measured.contains(key))
-                continue;
-            const bool numberKind = kind == CellKind::Number;
             const quint16 look = lookOf(a);
             const auto lookEnd = column.looks.begin() + std::ptrdiff_t(column.lookCount);
             auto seenLook =
@@ -153,35 +179,62 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
             }
             const QFont *font = seenLook->font.font;
             const PlainAdvances *plain = seenLook->font.plain;
-            if (plain && numberKind) {
+            // The width when it is told without laying the text out, else -1.
+            int width = -1;
+            QStringView text;
+            if (numberKind && plain) {
                 // A hidden zero shows nothing.
-                const int bound = !m_drawZero && numbersEqual(v.number, 0)
-                                      ? -1
-                                      : widestTextOfNumber(v.number, *seenLook->format, *plain);
-                if (bound <= column.widest)
+                if (!m_drawZero && numbersEqual(v.number, 0))
                     continue;
+                const TextFormat &format = *seenLook->format;
+                if (widestTextOfNumber(v.number, format, *plain) <= column.widest)
+                    continue;
+                if (format.dataType == TextFormat::DataType::General) {
+                    const QStringView general = generalNumberChars(v.number, numberChars);
+                    if (!general.isEmpty()) {
+                        width = plain->width(general);
+                        if (width <= column.widest)
+                            continue;
+                    }
+                }
+            } else if (numberKind) {
+                // A value laid out before cannot widen the column again.
+                if (column.laidOut(key))
+                    continue;
+            } else {
+                text = m_texts.view(v.text, chars);
+                if (text.isEmpty())
+                    continue;
+                if (plain)
+                    width = plain->width(text);
+                if (width >= 0) {
+                    if (width <= column.widest)
+                        continue;
+                } else if (v.text.isInline()
+                               ? column.laidOut(key)
+                               : column.measuredTexts.contains({text, seenLook->font.index})) {
+                    continue;
+                }
             }
             const QRect block = mergedBlock(r, col);
             if (block.width() > 1 || block.top() != r)
                 continue;
             column.any = true;
             column.above = key;
-            int width = -1;
-            if (plain && !numberKind && v.text.isInline()) {
-                width = plain->width(m_texts.view(v.text, chars));
-            } else {
-                const QString text = displayText(r, col);
-                if (plain && numberKind)
-                    width = text.isEmpty() ? -1 : plain->width(text);
-                if (width < 0 && !text.isEmpty())
-                    width = measure(text, font);
-                // What is laid out is remembered: mostly a few texts a column.
-                if (!plain || !numberKind) {
-                    if (column.recentCount < column.recent.size())
-                        column.recent[column.recentCount++] = key;
-                    else
-                        column.measured.insert(key);
-                }
+            if (width < 0 && !numberKind) {
+                width = measure(text.toString(), font);
+                if (v.text.isInline())
+                    column.remember(key);
+                else
+                    column.measuredTexts.insert({text, seenLook->font.index});
+            } else if (width < 0) {
+                const QString shown = displayText(r, col);
+                if (plain)
+                    width = shown.isEmpty() ? -1 : plain->width(shown);
+                if (width < 0 && !shown.isEmpty())
+                    width = measure(shown, font);
+                if (!plain)
+                    column.remember(key);
             }
             column.widest = std::max(column.widest, width);
         }

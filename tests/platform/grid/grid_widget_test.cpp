@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QFontMetrics>
 #include <QImage>
 #include <QSignalSpy>
@@ -310,6 +311,11 @@ TEST_F(GridWidget, AutoSizeGivesTheWidthsOfLayingOutEveryText)
          {Cell{1234.5, TextFormat::numeric(1), &bold}, Cell{99999.0, {}, &large},
           amount(123456.78)}},
         {"texts and numbers", {Cell{u"合计："_qs}, amount(-58604.0), Cell{u"mixed 12.5"_qs}}},
+        {"texts stored apart",
+         {Cell{u"商品12号"_qs}, Cell{u"商品12号"_qs, {}, &bold},
+          Cell{u"2012-10-15 08:30:59.125"_qs}, Cell{u"商品12号"_qs}, Cell{u""_qs}}},
+        {"general numbers of many digits",
+         {Cell{0.1 + 0.2}, Cell{9.9999999999999982}, Cell{1.000030517578125}, Cell{-1234.56789}}},
     };
     for (bool drawZero : {false, true}) {
         for (const auto &c : cases) {
@@ -340,11 +346,14 @@ TEST_F(GridWidget, AutoSizeGivesTheWidthsOfLayingOutEveryText)
         }
     }
 
-    // Many distinct amounts, general numbers and dates, as a large list holds them.
+    // Many distinct amounts, general numbers and dates, as a large list holds them; names of
+    // products and codes, each stored on its own, long dates with times, and a bold column.
     std::mt19937 random(7);
     const int rows = 3000;
-    grid.ColumnSetCount(4);
+    grid.ColumnSetCount(8);
     grid.RowSetCount(rows);
+    const QStringList words = {u"康师傅"_qs, u"卷纸"_qs,  u"10卷"_qs,   u"WWW"_qs,
+                               u"iii"_qs,    u"550ml"_qs, u"（大）"_qs, u"×24"_qs};
     for (int r = 0; r < rows; ++r) {
         const double magnitude = std::pow(10.0, std::uniform_real_distribution<>(-3, 7)(random));
         const double v = (random() % 3 == 0 ? -1 : 1) * magnitude;
@@ -353,12 +362,24 @@ TEST_F(GridWidget, AutoSizeGivesTheWidthsOfLayingOutEveryText)
         grid.CellSetValueEx(r, 2, std::round(v * 1000) / 1000);
         grid.CellSetValue(r, 3,
                           QDate(2000, 1, 1).addDays(int(random() % 9000)).toString(Qt::ISODate));
+        QString name;
+        for (int w = 0, n = 1 + int(random() % 4); w < n; ++w)
+            name += (w > 0 ? u" "_qs : QString()) + words[int(random() % words.size())];
+        grid.CellSetValue(r, 4, name);
+        grid.CellSetValue(r, 5, QStringLiteral("SP%1").arg(random() % 100000));
+        grid.CellSetValue(r, 6,
+                          QDateTime(QDate(2000, 1, 1).addDays(int(random() % 9000)),
+                                    QTime(0, 0).addSecs(int(random() % 86400)))
+                              .toString(u"yyyy-MM-dd HH:mm:ss"_qs));
+        grid.CellSetValueEx(r, 7, r * 0.37 + 3);
+        if (random() % 2)
+            grid.model().setFont(r, 7, bold);
     }
     grid.GridAutoSizeCols();
-    for (int col = 1; col < 4; ++col) {
+    for (int col = 1; col < 8; ++col) {
         const int laidOut =
-            grid.model().widestShownText(col, [&](const QString &text, const QFont *) {
-                return grid.fontMetrics().horizontalAdvance(text);
+            grid.model().widestShownText(col, [&](const QString &text, const QFont *own) {
+                return QFontMetrics(own ? *own : grid.font()).horizontalAdvance(text);
             });
         EXPECT_EQ(grid.ColumnGetWidth(col), laidOut + 6) << "column " << col;
     }
