@@ -1,6 +1,6 @@
-#include "main/main_window.h"
-#include "startup/program_state.h"
-#include "startup/qt_texts.h"
+#include "program/program_state.h"
+#include "program/qt_texts.h"
+#include "startup/main_window_creation.h"
 #include "ui/window_loading.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@ int main(int argc, char **argv)
 
     // The login runs inside the load; a login window closed without a login takes the main
     // window with it, and the program ends here.
-    if (!mireva::loadModeless(new mireva::MainWindow))
+    if (!mireva::loadModeless(mireva::buildProgram().window))
         return 0;
     return QApplication::exec();
 }

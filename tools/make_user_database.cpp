@@ -2,8 +2,8 @@
 // enciphered under the password cipher key.
 // Usage: mireva_make_users <user_database.sql> <output data.mdb>
 
+#include "program/settings.h"
 #include "sqlite_file.h"
-#include "startup/settings.h"
 #include "users/password_cipher.h"
 
 #include <iostream>

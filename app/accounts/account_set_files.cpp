@@ -6,6 +6,7 @@
 #include "db/database_check.h"
 #include "db/database_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,6 +22,14 @@ namespace mireva {
 QString userDatabasePath()
 {
     return programFilePath(kUserDatabaseFileName.toString());
+}
+
+QStringList listAccountSetFiles(const QString &folder)
+{
+    QDir dir(folder);
+    QStringList names = dir.entryList({QStringLiteral("*.mdb")}, QDir::Files, QDir::Name);
+    names.removeAll(QStringLiteral("data.mdb"));
+    return names;
 }
 
 QString accountSetPath(const QString &fileName)

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace mireva {
@@ -18,6 +19,9 @@ inline constexpr QStringView kDemoAccountSetFileName = u"2011年[测试].mdb";
 
 // program folder + "data.mdb".
 QString userDatabasePath();
+
+// The account-set files of a folder: every "*.mdb" except "data.mdb", sorted by name.
+QStringList listAccountSetFiles(const QString &folder);
 
 // program folder + the account-set file name as listed (with ".mdb").
 QString accountSetPath(const QString &fileName);

@@ -4,7 +4,6 @@
 #include "accounts/account_set_use.h"
 #include "accounts/backup_names.h"
 #include "core/program_folder.h"
-#include "startup/login_counters.h"
 #include "ui/dialogs.h"
 
 #include <QComboBox>

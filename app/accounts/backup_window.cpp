@@ -7,13 +7,11 @@
 #include "accounts/account_set_use.h"
 #include "accounts/backup_names.h"
 #include "accounts/staged_copy.h"
+#include "db/connection.h"
 #include "db/database_check.h"
 #include "db/online_backup.h"
-#include "main/main_window.h"
-#include "main/window_openers.h"
-#include "sales/sales_list.h"
-#include "startup/program_state.h"
-#include "stock/stock_list.h"
+#include "frame/program_frame.h"
+#include "program/program_state.h"
 #include "ui/dialogs.h"
 
 #include <QApplication>
@@ -91,13 +89,13 @@ db::CopyResult putInPlace(StagedCopy &restored, const QString &current,
 
 } // namespace
 
-void OpenBackupWindow(MainWindow &main)
+void OpenBackupWindow(ProgramFrame &frame)
 {
-    loadModal(new BackupWindow(main), &main);
+    loadModal(new BackupWindow(frame), frame.frameWindow());
 }
 
-BackupWindow::BackupWindow(MainWindow &main, QWidget *parent)
-    : Window(parent), m_ui(std::make_unique<Ui::BackupWindow>()), m_main(main)
+BackupWindow::BackupWindow(ProgramFrame &frame, QWidget *parent)
+    : Window(parent), m_ui(std::make_unique<Ui::BackupWindow>()), m_frame(frame)
 {
     m_ui->setupUi(this);
     m_ui->标签4->setText(QStringLiteral("提示：请认真核对备份的套账名及日期，恢复操作将不可撤消！\n"
@@ -203,7 +201,7 @@ QString BackupWindow::restoreFrom(const QString &chosen, const QString &current)
         return QStringLiteral("无法备份现套账：") + kWriterBusy + QStringLiteral("数据未恢复。");
     if (result != db::CopyResult::Copied)
         return QStringLiteral("无法备份现套账，数据未恢复！");
-    db::Connection &connection = m_main.connection();
+    db::Connection &connection = m_frame.connection();
     connection.close();
     result = putInPlace(restored, current, progress.callback());
     // The set in place is checked again as the login checks it, and is marked in use again (a
@@ -239,9 +237,7 @@ void BackupWindow::RestoreDatabase()
         dialogs().message(this, failure);
         return;
     }
-    QueryStock(m_main);
-    FillCategoryList(m_main);
-    SearchSales(m_main);
+    m_frame.refreshPages();
     dialogs().message(this, QStringLiteral("数据恢复成功！"));
 }
 

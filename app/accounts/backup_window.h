@@ -13,14 +13,14 @@ class BackupWindow;
 
 namespace mireva {
 
-class MainWindow;
+class ProgramFrame;
 
 // The window "数据备份/恢复": backs the open account set up into a chosen folder and restores it
 // from a chosen backup file, refreshing the main window's lists after a restore.
 class BackupWindow : public Window {
     Q_OBJECT
 public:
-    explicit BackupWindow(MainWindow &main, QWidget *parent = nullptr);
+    explicit BackupWindow(ProgramFrame &frame, QWidget *parent = nullptr);
     ~BackupWindow() override;
 
     void onCreated() override { InitBackupWindow(); }
@@ -46,8 +46,11 @@ private:
     QString restoreFrom(const QString &chosen, const QString &current);
 
     std::unique_ptr<Ui::BackupWindow> m_ui;
-    MainWindow &m_main;
+    ProgramFrame &m_frame;
     std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTime(); };
 };
+
+// 备份/恢复 of the navigation bar, over the main window.
+void OpenBackupWindow(ProgramFrame &frame);
 
 } // namespace mireva

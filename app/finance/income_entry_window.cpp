@@ -3,7 +3,7 @@
 #include "ui_income_entry_window.h"
 
 #include "core/numbers.h"
-#include "startup/program_state.h"
+#include "program/program_state.h"
 #include "ui/dialogs.h"
 #include "ui/number_entry.h"
 #include "ui/typed_combo_box.h"

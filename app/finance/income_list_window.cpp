@@ -3,12 +3,11 @@
 #include "ui_income_list_window.h"
 
 #include "finance/income_entry_window.h"
+#include "frame/program_frame.h"
 #include "grid/grid.h"
 #include "lists/list_cells.h"
 #include "lists/list_output.h"
-#include "main/main_window.h"
-#include "main/window_openers.h"
-#include "startup/program_state.h"
+#include "program/program_state.h"
 #include "ui/busy_cursor.h"
 #include "ui/dialogs.h"
 #include "ui/typed_combo_box.h"
@@ -41,9 +40,9 @@ QString captionText(const Caption &c)
 
 } // namespace
 
-void OpenIncomeListWindow(MainWindow &w)
+void OpenIncomeListWindow(ProgramFrame &frame)
 {
-    loadModal(new IncomeListWindow, &w);
+    loadModal(new IncomeListWindow, frame.frameWindow());
 }
 
 IncomeListWindow::IncomeListWindow(QWidget *parent)

@@ -15,6 +15,8 @@ class IncomeListWindow;
 
 namespace mireva {
 
+class ProgramFrame;
+
 // The list window "其它收支": the income and expense entries of a period or a search, with the
 // net total; its pop-up menu adds, modifies, deletes, exports and prints. It has its own
 // connection to the account set of the login.
@@ -56,5 +58,8 @@ private:
     QMenu *m_menu = nullptr;
     db::Connection m_connection;
 };
+
+// 其它收支 of the navigation bar, over the main window.
+void OpenIncomeListWindow(ProgramFrame &frame);
 
 } // namespace mireva

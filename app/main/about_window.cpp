@@ -1,7 +1,7 @@
 #include "main/about_window.h"
-#include "startup/version.h"
+#include "program/version.h"
 
-#include "startup/settings.h"
+#include "program/settings.h"
 #include "ui/desktop.h"
 #include "ui_about_window.h"
 

@@ -1,55 +1,38 @@
 #include "main/main_window.h"
 
+#include "frame/frame_page.h"
 #include "main/category_nudge.h"
 #include "main/click_label.h"
-#include "main/list_printing.h"
-#include "main/main_layout.h"
 #include "main/nav_icons.h"
 #include "main/navigation.h"
 #include "main/tips.h"
-#include "sales/sale_edit.h"
-#include "sales/sale_entry.h"
-#include "sales/sales_list.h"
-#include "startup/main_window_creation.h"
-#include "startup/program_state.h"
-#include "startup/rights.h"
-#include "startup/settings.h"
-#include "stock/stock_entry.h"
-#include "stock/stock_list.h"
+#include "program/program_state.h"
+#include "program/rights.h"
+#include "program/settings.h"
 #include "ui_main_window.h"
 
 #include <QEvent>
-#include <QMenu>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTimer>
 
 namespace mireva {
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow), 库存菜单(new QMenu(this)),
-      销售菜单(new QMenu(this)), 时钟_分类(new QTimer(this)), 时钟_提示(new QTimer(this))
+    : QMainWindow(parent), ui(new Ui::MainWindow), 时钟_分类(new QTimer(this)),
+      时钟_提示(new QTimer(this))
 {
     ui->setupUi(this);
     move(50, 50);
     resize(921, 555);
     setMinimumSize(kMainMinWidth, kMainMinHeight);
 
-    库存菜单->setObjectName(QStringLiteral("库存菜单"));
-    销售菜单->setObjectName(QStringLiteral("销售菜单"));
     时钟_分类->setObjectName(QStringLiteral("时钟_分类"));
     时钟_提示->setObjectName(QStringLiteral("时钟_提示"));
 
     setUpNavigationBar(*ui->卷帘菜单);
-    ui->销售明细_选择夹_时间段->setObjectName(QStringLiteral("销售明细_选择夹_时间段"));
-    for (const char16_t *period :
-         {u"今日", u"昨日", u"本月", u"上月", u"一个月", u"今年", u"全部", u"搜索"})
-        ui->销售明细_选择夹_时间段->addTab(QString::fromUtf16(period));
-    ui->图形按钮_箭头->setIcon(QIcon(arrowPicture()));
     setUpStatusBar();
-    setUpMenus();
     connectHandlers();
-    connectStockHandlers(*this);
-    connectSalesHandlers(*this);
 
     时钟_分类->start(1000);
     layoutWindow();
@@ -58,12 +41,30 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     emit aboutToBeDestroyed();
+    // The pages go first, while the connection they read from still exists.
+    delete ui->高级选择夹1;
     delete ui;
+}
+
+void MainWindow::setPages(FramePage &stock, FramePage &sales)
+{
+    m_pages[0] = &stock;
+    m_pages[1] = &sales;
+    QTabWidget *tabs = ui->高级选择夹1;
+    const QSignalBlocker blocker(tabs);
+    for (FramePage *page : m_pages) {
+        QWidget *widget = page->pageWidget();
+        tabs->addTab(widget, widget->windowTitle());
+    }
+    tabs->setCurrentIndex(0);
+    m_tabPage = 0;
+    layoutWindow();
 }
 
 void MainWindow::onCreated()
 {
-    runMainWindowCreation(*this);
+    if (m_created)
+        m_created();
 }
 
 void MainWindow::setUpStatusBar()
@@ -89,39 +90,6 @@ void MainWindow::setUpStatusBar()
     setStatusPart(2, QStringLiteral("官方网站 ") + settings().homePageUrl);
 }
 
-void MainWindow::setUpMenus()
-{
-    StockMenuItems &s = stockMenuItems;
-    s.sale = 库存菜单->addAction(QStringLiteral("商品销售"), this, [this] { StartSale(*this); });
-    库存菜单->addSeparator();
-    s.purchase =
-        库存菜单->addAction(QStringLiteral("添加/进货"), this, [this] { StartPurchase(*this); });
-    s.stockEdit =
-        库存菜单->addAction(QStringLiteral("修改库存"), this, [this] { StartStockEdit(*this); });
-    s.deleteLot =
-        库存菜单->addAction(QStringLiteral("库存单删除"), this, [this] { DeleteStockLot(*this); });
-    库存菜单->addSeparator();
-    s.productInfo =
-        库存菜单->addAction(QStringLiteral("更多信息"), this, [this] { ShowProductInfo(*this); });
-    s.lotInfo =
-        库存菜单->addAction(QStringLiteral("更多信息"), this, [this] { ShowLotInfo(*this); });
-    库存菜单->addSeparator();
-    s.exportList =
-        库存菜单->addAction(QStringLiteral("导出库存表"), this, [this] { ExportStockList(*this); });
-    s.printList =
-        库存菜单->addAction(QStringLiteral("打印库存表"), this, [this] { PrintStockList(*this); });
-
-    SalesMenuItems &m = salesMenuItems;
-    m.deleteSale =
-        销售菜单->addAction(QStringLiteral("删除/退货"), this, [this] { DeleteSale(*this); });
-    m.edit = 销售菜单->addAction(QStringLiteral("修改"), this, [this] { OpenSaleEdit(*this); });
-    m.edit->setVisible(false);
-    m.exportList =
-        销售菜单->addAction(QStringLiteral("导出Excel"), this, [this] { ExportSalesList(*this); });
-    m.printList =
-        销售菜单->addAction(QStringLiteral("打印"), this, [this] { PrintSalesList(*this); });
-}
-
 void MainWindow::connectHandlers()
 {
     // Handlers that wait or open dialogs run from the event loop, not inside the clicked
@@ -142,7 +110,7 @@ void MainWindow::connectHandlers()
     connect(ui->分隔条1, &SplitterBar::moved, this, &MainWindow::moveSplitter);
     connect(时钟_分类, &QTimer::timeout, this, [this] { NudgeCategoryLabels(*this); });
     connect(ui->商品资料_按钮_类别树, &QPushButton::clicked, this,
-            [this] { FillCategoryList(*this); });
+            &MainWindow::categoryListRequested);
     connect(ui->高级选择夹1, &QTabWidget::currentChanged, this, &MainWindow::tabPageChanged);
 }
 
@@ -155,6 +123,23 @@ void MainWindow::setStatusPart(int part, const QString &text)
 QString MainWindow::statusPart(int part) const
 {
     return (part >= 0 && part < 4) ? m_statusParts[part]->text() : QString();
+}
+
+void MainWindow::setCategories(const QStringList &categories)
+{
+    setNavigationCategories(*ui->卷帘菜单, categories);
+}
+
+QStringList MainWindow::categories() const
+{
+    return navigationCategories(*ui->卷帘菜单);
+}
+
+void MainWindow::refreshPages()
+{
+    for (FramePage *page : m_pages)
+        if (page)
+            page->refresh();
 }
 
 void MainWindow::showTabPage(int page)
@@ -179,65 +164,47 @@ void MainWindow::tabPageChanged(int page)
     checkAdminRights(this);
 }
 
-namespace {
-
-MainLayoutInput layoutInput(const MainWindow &w, const Ui::MainWindow &ui)
+MainLayoutInput MainWindow::layoutInput() const
 {
     MainLayoutInput in;
-    in.window = w.size();
-    in.maximized = w.isMaximized();
+    in.window = size();
+    in.maximized = isMaximized();
     in.currentTipNumber = programState().currentTipNumber;
-    in.navigation = ui.卷帘菜单->geometry();
-    in.splitter = ui.分隔条1->geometry();
-    in.tabControl = ui.高级选择夹1->geometry();
-    in.tabStrip = ui.高级选择夹1->tabBar()->sizeHint().height();
-    in.stockGrid = ui.表格_库存->geometry();
-    in.lotGrid = ui.表格_库存明细->geometry();
-    in.salesGrid = ui.表格_销售明细->geometry();
-    in.tipPanel = ui.图片框_提示->geometry();
-    in.htmlView = ui.超文本浏览框1->geometry();
+    in.navigation = ui->卷帘菜单->geometry();
+    in.splitter = ui->分隔条1->geometry();
+    in.tabControl = ui->高级选择夹1->geometry();
+    in.tabStrip = ui->高级选择夹1->tabBar()->sizeHint().height();
+    in.tipPanel = ui->图片框_提示->geometry();
     in.stockProportions = programState().stockProportions;
     in.lotProportions = programState().lotProportions;
+    for (const FramePage *page : m_pages)
+        if (page)
+            page->readLayout(in);
     return in;
 }
 
-void applyColumns(Grid &grid, const std::array<int, 7> &widths)
+void MainWindow::applyLayout(const MainLayout &layout)
 {
-    for (int col = 0; col < 7; ++col)
-        grid.ColumnSetWidth(col, widths[col]);
+    if (layout.window != size() && !isMaximized() && !isFullScreen())
+        resize(layout.window);
+    ui->卷帘菜单->setGeometry(layout.navigation);
+    ui->分隔条1->setGeometry(layout.splitter);
+    ui->高级选择夹1->setGeometry(layout.tabControl);
+    ui->图片框_提示->setGeometry(layout.tipPanel);
+    m_layout = layout;
+    for (FramePage *page : m_pages)
+        if (page)
+            page->applyLayout(layout);
 }
-
-void applyLayout(MainWindow &w, Ui::MainWindow &ui, const MainLayout &layout)
-{
-    if (layout.window != w.size() && !w.isMaximized() && !w.isFullScreen())
-        w.resize(layout.window);
-    ui.卷帘菜单->setGeometry(layout.navigation);
-    ui.分隔条1->setGeometry(layout.splitter);
-    ui.高级选择夹1->setGeometry(layout.tabControl);
-    ui.表格_库存->setGeometry(layout.stockGrid);
-    ui.表格_库存明细->setGeometry(layout.lotGrid);
-    ui.表格_销售明细->setGeometry(layout.salesGrid);
-    applyColumns(*ui.表格_库存, layout.stockColumns);
-    applyColumns(*ui.表格_库存明细, layout.lotColumns);
-    ui.图片框_提示->setGeometry(layout.tipPanel);
-    HtmlView *view = ui.超文本浏览框1;
-    view->setGeometry(layout.htmlView);
-    view->setVisible(layout.htmlViewVisible);
-    // The page is fetched the first time the view is shown, not before.
-    if (layout.htmlViewVisible && view->address().isEmpty())
-        view->load(settings().mainPageUrl);
-}
-
-} // namespace
 
 void MainWindow::layoutWindow()
 {
-    applyLayout(*this, *ui, LayoutMainWindow(layoutInput(*this, *ui)));
+    applyLayout(LayoutMainWindow(layoutInput()));
 }
 
 void MainWindow::moveSplitter(int position)
 {
-    applyLayout(*this, *ui, MoveSplitter(layoutInput(*this, *ui), position));
+    applyLayout(MoveSplitter(layoutInput(), position));
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

@@ -131,22 +131,4 @@ QPixmap statusBarIcon()
     return pixmap;
 }
 
-QPixmap arrowPicture()
-{
-    QPixmap pixmap(110, 115);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(QColor(0xE0, 0x40, 0x20), 8, Qt::SolidLine, Qt::RoundCap);
-    painter.setPen(pen);
-    QPainterPath curve(QPointF(100, 10));
-    curve.cubicTo(QPointF(100, 70), QPointF(60, 95), QPointF(22, 95));
-    painter.drawPath(curve);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xE0, 0x40, 0x20));
-    const QPointF head[] = {QPointF(4, 95), QPointF(28, 78), QPointF(28, 112)};
-    painter.drawPolygon(head, 3);
-    return pixmap;
-}
-
 } // namespace mireva

@@ -11,7 +11,5 @@ namespace mireva {
 QIcon navigationIcon(int index);
 // The status bar's 10 x 11 icon.
 QPixmap statusBarIcon();
-// The 110 x 115 curved arrow pointing down and left.
-QPixmap arrowPicture();
 
 } // namespace mireva

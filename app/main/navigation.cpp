@@ -1,17 +1,14 @@
 #include "main/navigation.h"
 
+#include "frame/frame_page.h"
 #include "main/about_window.h"
 #include "main/main_window.h"
 #include "main/nav_icons.h"
 #include "main/roll_up_bar.h"
 #include "main/tips.h"
-#include "main/window_openers.h"
-#include "sales/sales_list.h"
-#include "startup/program_state.h"
-#include "startup/rights.h"
-#include "startup/settings.h"
-#include "stock/stock_entry.h"
-#include "stock/stock_list.h"
+#include "program/program_state.h"
+#include "program/rights.h"
+#include "program/settings.h"
 #include "ui/desktop.h"
 #include "ui/window_loading.h"
 #include "ui_main_window.h"
@@ -46,42 +43,49 @@ template <std::size_t N> void addItems(RollUpBar &bar, int group, const FixedIte
                     item.toolTip ? QString::fromUtf16(item.toolTip) : QString());
 }
 
+void open(const std::function<void()> &opener)
+{
+    if (opener)
+        opener();
+}
+
 void stockItemClicked(MainWindow &w, int item)
 {
     RollUpBar *bar = w.ui->卷帘菜单;
     if (item == bar->itemCount(kGroupStock) - 1) {
         programState().stockEntryMode = QStringLiteral("添加");
-        StartPurchase(w);
+        open(w.navigationOpeners().purchase);
         return;
     }
-    w.ui->标签_库存_分类->setText(bar->itemCaption(kGroupStock, item));
-    QueryStock(w);
+    if (FramePage *page = w.stockPage())
+        page->chooseCategory(bar->itemCaption(kGroupStock, item));
 }
 
 void salesItemClicked(MainWindow &w, int item)
 {
     if (!checkAdminRights(&w))
         return;
-    w.ui->标签_明细_分类->setText(w.ui->卷帘菜单->itemCaption(kGroupSales, item));
-    QuerySales(w);
+    if (FramePage *page = w.salesPage())
+        page->chooseCategory(w.ui->卷帘菜单->itemCaption(kGroupSales, item));
 }
 
 void statisticsItemClicked(MainWindow &w, int item)
 {
     if (!checkAdminRights(&w))
         return;
+    const NavigationOpeners &openers = w.navigationOpeners();
     switch (item) {
     case 0: // 进销存汇总
-        OpenSummaryWindow(w);
+        open(openers.summary);
         break;
     case 1: // 月销售统计图表
-        OpenMonthlyChartWindow(w);
+        open(openers.monthlyChart);
         break;
     case 2: // 日销售统计图表
-        OpenDailyChartWindow(w);
+        open(openers.dailyChart);
         break;
     case 3: // 进货入库明细
-        OpenPurchaseDetailWindow(w);
+        open(openers.purchaseDetail);
         break;
     default:
         break;
@@ -90,25 +94,26 @@ void statisticsItemClicked(MainWindow &w, int item)
 
 void otherItemClicked(MainWindow &w, int item)
 {
+    const NavigationOpeners &openers = w.navigationOpeners();
     switch (item) {
     case 0: // 其它收支
         if (!checkAdminRights(&w))
             return;
-        OpenIncomeListWindow(w);
+        open(openers.incomeList);
         break;
     case 1: // 修改密码
-        OpenPasswordWindow(w);
+        open(openers.password);
         break;
     case 2: // 用户管理
         if (!checkAdminRights(&w))
             return;
-        OpenUserWindow(w);
+        open(openers.users);
         break;
     case 3: // 备份/恢复
-        OpenBackupWindow(w);
+        open(openers.backup);
         break;
     case 4: // 数据导入
-        OpenImportWindow(w);
+        open(openers.import);
         break;
     case 5:
         openLocalFile(QStringLiteral("软件使用说明.mht"));
@@ -137,12 +142,38 @@ void setUpNavigationBar(RollUpBar &bar)
     bar.setCurrentGroup(kGroupStock);
 }
 
+void setNavigationCategories(RollUpBar &bar, const QStringList &categories)
+{
+    bar.clearItems(kGroupStock);
+    bar.clearItems(kGroupSales);
+    const QString all = QStringLiteral("所有商品");
+    bar.addItem(kGroupStock, all, navigationIcon(12));
+    bar.addItem(kGroupSales, all, navigationIcon(12));
+    for (const QString &category : categories) {
+        bar.addItem(kGroupStock, category, navigationIcon(0));
+        bar.addItem(kGroupSales, category, navigationIcon(3));
+    }
+    bar.addItem(kGroupStock, QString());
+    bar.addItem(kGroupStock, QStringLiteral("添加/进货"), navigationIcon(1));
+}
+
+QStringList navigationCategories(const RollUpBar &bar)
+{
+    QStringList categories;
+    const int count = bar.itemCount(kGroupStock);
+    for (int item = 1; item <= count - 3; ++item)
+        categories << bar.itemCaption(kGroupStock, item);
+    return categories;
+}
+
 void NavigationGroupClicked(MainWindow &w, int group)
 {
     w.ui->图片框_提示->hide();
     switch (group) {
     case kGroupStock:
         w.showTabPage(0);
+        if (FramePage *page = w.stockPage())
+            page->pageShown();
         programState().currentTipNumber = 1;
         ShowAreaTips(w);
         break;
@@ -150,8 +181,8 @@ void NavigationGroupClicked(MainWindow &w, int group)
         if (!checkAdminRights(&w))
             return;
         w.showTabPage(1);
-        if (w.ui->表格_销售明细->RowGetCount() <= 2)
-            QuerySales(w);
+        if (FramePage *page = w.salesPage())
+            page->pageShown();
         programState().currentTipNumber = 4;
         ShowAreaTips(w);
         break;

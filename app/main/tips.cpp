@@ -4,7 +4,7 @@
 #include "main/main_window.h"
 #include "main/roll_up_bar.h"
 #include "main/tips_file.h"
-#include "startup/program_state.h"
+#include "program/program_state.h"
 #include "ui/delay.h"
 #include "ui_main_window.h"
 
@@ -71,7 +71,7 @@ void showTip(MainWindow &w, int tip)
         panel->move(200, 80);
         break;
     case 2:
-        panel->move(200, w.ui->表格_库存明细->y() + 40);
+        panel->move(200, w.currentLayout().lotGrid.y() + 40);
         break;
     case 3:
         panel->move(10, 180);

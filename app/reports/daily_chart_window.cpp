@@ -1,7 +1,6 @@
 #include "reports/daily_chart_window.h"
 
-#include "main/main_window.h"
-#include "main/window_openers.h"
+#include "frame/program_frame.h"
 #include "reports/chart_lists.h"
 #include "reports/sales_chart_data.h"
 #include "ui_daily_chart_window.h"
@@ -36,9 +35,9 @@ void DailyChartWindow::DrawDailyChart()
     DrawChartPoints(*m_ui->曲线图2, DailySales(connection(), *year, *month));
 }
 
-void OpenDailyChartWindow(MainWindow &w)
+void OpenDailyChartWindow(ProgramFrame &frame)
 {
-    loadModal(new DailyChartWindow(&w), &w);
+    loadModal(new DailyChartWindow(frame.frameWindow()), frame.frameWindow());
 }
 
 } // namespace mireva

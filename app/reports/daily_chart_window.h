@@ -10,6 +10,8 @@ class DailyChartWindow;
 
 namespace mireva {
 
+class ProgramFrame;
+
 // The window "日销售统计": the sales amount and profit of each day of the chosen month as curves.
 // It reads the account set through its own connection and writes nothing.
 class DailyChartWindow : public SalesChartWindow {
@@ -34,5 +36,8 @@ private:
 
     std::unique_ptr<Ui::DailyChartWindow> m_ui;
 };
+
+// 日销售统计图表 of the navigation bar, over the main window.
+void OpenDailyChartWindow(ProgramFrame &frame);
 
 } // namespace mireva

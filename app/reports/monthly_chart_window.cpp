@@ -1,7 +1,6 @@
 #include "reports/monthly_chart_window.h"
 
-#include "main/main_window.h"
-#include "main/window_openers.h"
+#include "frame/program_frame.h"
 #include "reports/chart_lists.h"
 #include "reports/sales_chart_data.h"
 #include "ui_monthly_chart_window.h"
@@ -32,9 +31,9 @@ void MonthlyChartWindow::DrawMonthlyChart()
     DrawChartPoints(*m_ui->曲线图1, MonthlySales(connection(), *year));
 }
 
-void OpenMonthlyChartWindow(MainWindow &w)
+void OpenMonthlyChartWindow(ProgramFrame &frame)
 {
-    loadModal(new MonthlyChartWindow(&w), &w);
+    loadModal(new MonthlyChartWindow(frame.frameWindow()), frame.frameWindow());
 }
 
 } // namespace mireva

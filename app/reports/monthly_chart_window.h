@@ -10,6 +10,8 @@ class MonthlyChartWindow;
 
 namespace mireva {
 
+class ProgramFrame;
+
 // The window "月销售统计": the sales amount and profit of each month of the chosen year as curves.
 // It reads the account set through its own connection and writes nothing.
 class MonthlyChartWindow : public SalesChartWindow {
@@ -33,5 +35,8 @@ private:
 
     std::unique_ptr<Ui::MonthlyChartWindow> m_ui;
 };
+
+// 月销售统计图表 of the navigation bar, over the main window.
+void OpenMonthlyChartWindow(ProgramFrame &frame);
 
 } // namespace mireva

@@ -1,9 +1,7 @@
 #include "reports/purchase_detail_window.h"
 
-#include "main/main_window.h"
-#include "main/window_openers.h"
+#include "frame/program_frame.h"
 #include "reports/purchase_detail_list.h"
-#include "ui_main_window.h"
 #include "ui_purchase_detail_window.h"
 
 namespace mireva {
@@ -26,9 +24,9 @@ PurchaseDetailWindow::PurchaseDetailWindow(QStringList categories, QWidget *pare
 
 PurchaseDetailWindow::~PurchaseDetailWindow() = default;
 
-void OpenPurchaseDetailWindow(MainWindow &w)
+void OpenPurchaseDetailWindow(ProgramFrame &frame)
 {
-    loadModal(new PurchaseDetailWindow(navigationCategories(*w.ui->卷帘菜单)), &w);
+    loadModal(new PurchaseDetailWindow(frame.categories()), frame.frameWindow());
 }
 
 } // namespace mireva

@@ -10,6 +10,8 @@ class PurchaseDetailWindow;
 
 namespace mireva {
 
+class ProgramFrame;
+
 // The window "进货明细": the purchase lots, newest first, with their prices, quantities, amounts
 // and remaining stock, narrowed by category, search text and purchase dates. Reads only; it has
 // its own connection to the account set of the login state.
@@ -37,5 +39,8 @@ public:
 private:
     std::unique_ptr<Ui::PurchaseDetailWindow> m_ui;
 };
+
+// 进货入库明细 of the navigation bar, over the main window.
+void OpenPurchaseDetailWindow(ProgramFrame &frame);
 
 } // namespace mireva

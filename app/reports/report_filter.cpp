@@ -1,6 +1,5 @@
 #include "reports/report_filter.h"
 
-#include "main/roll_up_bar.h"
 #include "ui/typed_combo_box.h"
 
 #include <QCheckBox>
@@ -31,15 +30,6 @@ ReportStatement reportConditions(const ReportFilter &filter)
     if (!conditions.isEmpty())
         statement.sql = QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     return statement;
-}
-
-QStringList navigationCategories(const RollUpBar &bar)
-{
-    QStringList categories;
-    const int count = bar.itemCount(0);
-    for (int item = 1; item <= count - 3; ++item)
-        categories << bar.itemCaption(0, item);
-    return categories;
 }
 
 ReportFilter ReportFilterBoxes::read() const

@@ -17,8 +17,6 @@ class QLineEdit;
 
 namespace mireva {
 
-class RollUpBar;
-
 struct ReportFilter {
     QString category;   // empty: every category
     QString searchText; // empty: no search; otherwise matched as typed, "%" and "_" included
@@ -35,10 +33,6 @@ struct ReportStatement {
 // " WHERE ..." with the filter's conditions joined by AND ("" when the filter asks for nothing);
 // every value is a parameter.
 ReportStatement reportConditions(const ReportFilter &filter);
-
-// The categories that the navigation bar lists in its first group, without its leading
-// "所有商品" and its two trailing items.
-QStringList navigationCategories(const RollUpBar &bar);
 
 // The filter controls of a report window.
 struct ReportFilterBoxes {

@@ -2,8 +2,8 @@
 
 #include "grid/grid.h"
 #include "lists/list_output.h"
+#include "program/program_state.h"
 #include "reports/report_grid.h"
-#include "startup/program_state.h"
 #include "ui/busy_cursor.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "reports/sales_chart_window.h"
 
+#include "program/program_state.h"
 #include "reports/chart_lists.h"
-#include "startup/program_state.h"
 #include "ui/curve_chart.h"
 
 #include <QChart>

@@ -1,9 +1,7 @@
 #include "reports/summary_window.h"
 
-#include "main/main_window.h"
-#include "main/window_openers.h"
+#include "frame/program_frame.h"
 #include "reports/summary_list.h"
-#include "ui_main_window.h"
 #include "ui_summary_window.h"
 
 namespace mireva {
@@ -25,9 +23,9 @@ SummaryWindow::SummaryWindow(QStringList categories, QWidget *parent)
 
 SummaryWindow::~SummaryWindow() = default;
 
-void OpenSummaryWindow(MainWindow &w)
+void OpenSummaryWindow(ProgramFrame &frame)
 {
-    loadModal(new SummaryWindow(navigationCategories(*w.ui->卷帘菜单)), &w);
+    loadModal(new SummaryWindow(frame.categories()), frame.frameWindow());
 }
 
 } // namespace mireva

@@ -10,6 +10,8 @@ class SummaryWindow;
 
 namespace mireva {
 
+class ProgramFrame;
+
 // The window "汇总统计": per product, what was bought, sold and is left, summed over its lots,
 // narrowed by category, search text and purchase dates. Reads only; it has its own connection to
 // the account set of the login state.
@@ -37,5 +39,8 @@ public:
 private:
     std::unique_ptr<Ui::SummaryWindow> m_ui;
 };
+
+// 进销存汇总 of the navigation bar, over the main window.
+void OpenSummaryWindow(ProgramFrame &frame);
 
 } // namespace mireva

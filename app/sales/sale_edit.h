@@ -2,10 +2,10 @@
 
 namespace mireva {
 
-class MainWindow;
+class SalesPage;
 
 // Editing and deleting (returning) the focused sale.
-void OpenSaleEdit(MainWindow &w);
-void DeleteSale(MainWindow &w);
+void OpenSaleEdit(SalesPage &page);
+void DeleteSale(SalesPage &page);
 
 } // namespace mireva

@@ -10,14 +10,14 @@ class SaleEditWindow;
 
 namespace mireva {
 
-class MainWindow;
+class SalesPage;
 
 // The window "修改销售信息": the amount owed, customer and remark of the sale of the focused
 // row of the sales list, written into every row of that sale.
 class SaleEditWindow : public Window {
     Q_OBJECT
 public:
-    SaleEditWindow(MainWindow &main, int saleRow);
+    SaleEditWindow(SalesPage &page, int saleRow);
     ~SaleEditWindow() override;
 
     // InitSaleEditWindow.
@@ -31,7 +31,7 @@ public:
 
 private:
     std::unique_ptr<Ui::SaleEditWindow> m_ui;
-    MainWindow &m_main;
+    SalesPage &m_page;
     int m_saleRow;
     bool m_clamping = false;
 };

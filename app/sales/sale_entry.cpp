@@ -2,14 +2,14 @@
 
 #include "core/numbers.h"
 #include "db/connection.h"
+#include "frame/program_frame.h"
 #include "grid/grid.h"
-#include "main/main_window.h"
+#include "program/program_state.h"
 #include "sales/sale_start.h"
 #include "sales/sale_window.h"
-#include "startup/program_state.h"
+#include "stock/stock_page.h"
 #include "stock/stock_queries.h"
 #include "ui/dialogs.h"
-#include "ui_main_window.h"
 
 namespace mireva {
 
@@ -25,12 +25,12 @@ QString priceText(double price)
 
 // The proposed price of a product sale: the focused lot's when it belongs to the product, else
 // that of the product's oldest lot in stock.
-QString productSalePrice(MainWindow &w, const ProductRowKey &product)
+QString productSalePrice(StockPage &page, const ProductRowKey &product)
 {
-    Grid &lots = *w.ui->表格_库存明细;
+    Grid &lots = page.lotList();
     if (auto lot = lotRowData(lots, lots.CellGetFocusJ(0)); lot && lot->key == product)
         return priceText(lot->salePrice);
-    db::RecordSet inStock = queryLotsInStock(w.connection(), product);
+    db::RecordSet inStock = queryLotsInStock(page.frame().connection(), product);
     for (bool more = inStock.first(); more; more = inStock.next()) {
         const LotRowData lot = lotFromRecord(inStock);
         if (numberGreater(lot.stockQuantity, 0))
@@ -40,44 +40,44 @@ QString productSalePrice(MainWindow &w, const ProductRowKey &product)
 }
 
 // "该商品库存为0，请先进货！" when the product at the focus row has no stock.
-bool refuseEmptyProduct(MainWindow &w, double stock)
+bool refuseEmptyProduct(StockPage &page, double stock)
 {
     if (!numbersEqual(stock, 0))
         return false;
-    dialogs().message(&w, QStringLiteral("该商品库存为0，请先进货！"));
+    dialogs().message(page.frame().frameWindow(), QStringLiteral("该商品库存为0，请先进货！"));
     return true;
 }
 
-void openSaleWindow(MainWindow &w, SaleSource source)
+void openSaleWindow(StockPage &page, SaleSource source)
 {
-    loadModal(new SaleWindow(w, std::move(source)), &w);
+    loadModal(new SaleWindow(page, std::move(source)), page.frame().frameWindow());
 }
 
-void startProductSale(MainWindow &w, const ProductRowData &product, int productRow)
+void startProductSale(StockPage &page, const ProductRowData &product, int productRow)
 {
     SaleSource source;
     source.product = product.key;
     source.stockLimit = product.stockQuantity;
-    source.suggestedPrice = productSalePrice(w, product.key);
+    source.suggestedPrice = productSalePrice(page, product.key);
     source.productRow = productRow;
-    openSaleWindow(w, std::move(source));
+    openSaleWindow(page, std::move(source));
 }
 
 } // namespace
 
-void StartSale(MainWindow &w)
+void StartSale(StockPage &page)
 {
-    Grid &lots = *w.ui->表格_库存明细;
-    Grid &products = *w.ui->表格_库存;
+    Grid &lots = page.lotList();
+    Grid &products = page.productList();
     const std::optional<LotRowData> lot = lotRowData(lots, lots.CellGetFocusJ(0));
     if (!lot)
         return;
     const int p = products.CellGetFocusJ(0);
-    if (refuseEmptyProduct(w, products.CellGetValueEx(p, 6)))
+    if (refuseEmptyProduct(page, products.CellGetValueEx(p, 6)))
         return;
     if (programState().stockSourceGrid == kProductSource) {
         if (auto product = productRowData(products, p))
-            startProductSale(w, *product, p);
+            startProductSale(page, *product, p);
         return;
     }
     SaleSource source;
@@ -86,24 +86,24 @@ void StartSale(MainWindow &w)
     source.stockLimit = lot->stockQuantity;
     source.suggestedPrice = priceText(lot->salePrice);
     source.productRow = p;
-    openSaleWindow(w, std::move(source));
+    openSaleWindow(page, std::move(source));
 }
 
-void StartSaleFromProduct(MainWindow &w)
+void StartSaleFromProduct(StockPage &page)
 {
-    Grid &products = *w.ui->表格_库存;
+    Grid &products = page.productList();
     const int p = products.CellGetFocusJ(0);
     const std::optional<ProductRowData> product = productRowData(products, p);
-    if (!product || refuseEmptyProduct(w, product->stockQuantity))
+    if (!product || refuseEmptyProduct(page, product->stockQuantity))
         return;
     programState().stockSourceGrid = kProductSource;
-    startProductSale(w, *product, p);
+    startProductSale(page, *product, p);
 }
 
-void StartSaleFromLot(MainWindow &w)
+void StartSaleFromLot(StockPage &page)
 {
     programState().stockSourceGrid = kLotSource;
-    StartSale(w);
+    StartSale(page);
 }
 
 } // namespace mireva

@@ -2,9 +2,9 @@
 
 namespace mireva {
 
-class MainWindow;
+class StockPage;
 
 // Opens the sale window for the focused product or lot.
-void StartSale(MainWindow &w);
+void StartSale(StockPage &page);
 
 } // namespace mireva

@@ -2,11 +2,11 @@
 
 namespace mireva {
 
-class MainWindow;
+class StockPage;
 
 // Double-click on the product list: a product sale of the focused product.
-void StartSaleFromProduct(MainWindow &w);
+void StartSaleFromProduct(StockPage &page);
 // Double-click on the lot list: a lot sale of the focused lot.
-void StartSaleFromLot(MainWindow &w);
+void StartSaleFromLot(StockPage &page);
 
 } // namespace mireva

@@ -3,17 +3,17 @@
 #include "ui_sale_window.h"
 
 #include "core/numbers.h"
+#include "frame/program_frame.h"
 #include "grid/cell_fit.h"
 #include "grid/grid.h"
-#include "main/main_window.h"
+#include "program/program_state.h"
 #include "sales/sale_debt.h"
 #include "sales/sale_record.h"
 #include "sales/sales_number.h"
-#include "startup/program_state.h"
 #include "stock/stock_list.h"
+#include "stock/stock_page.h"
 #include "ui/dialogs.h"
 #include "ui/number_entry.h"
-#include "ui_main_window.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -63,8 +63,8 @@ void refill(QLineEdit *edit, const QString &text)
 
 } // namespace
 
-SaleWindow::SaleWindow(MainWindow &main, SaleSource source)
-    : Window(&main), m_ui(std::make_unique<Ui::SaleWindow>()), m_main(main),
+SaleWindow::SaleWindow(StockPage &page, SaleSource source)
+    : Window(page.frame().frameWindow()), m_ui(std::make_unique<Ui::SaleWindow>()), m_page(page),
       m_source(std::move(source))
 {
     m_ui->setupUi(this);
@@ -86,10 +86,10 @@ SaleWindow::~SaleWindow() = default;
 
 void SaleWindow::onCreated()
 {
-    const std::optional<QString> salesNumber = NextSalesNumber(m_main.connection());
+    const std::optional<QString> salesNumber = NextSalesNumber(m_page.frame().connection());
     if (!salesNumber) {
         const QPointer<SaleWindow> self(this);
-        dialogs().message(&m_main, salesNumbersUsedUpMessage());
+        dialogs().message(m_page.frame().frameWindow(), salesNumbersUsedUpMessage());
         if (self)
             close();
         return;
@@ -163,7 +163,7 @@ void SaleWindow::ConfirmSale()
 
     QString usedNumber;
     double storedStock = 0;
-    switch (recordSale(m_main.connection(), sale, &usedNumber, &storedStock)) {
+    switch (recordSale(m_page.frame().connection(), sale, &usedNumber, &storedStock)) {
     case SaleResult::NotEnoughStock:
         // Another program sold from these lots meanwhile: show the stock as it is now.
         m_stockLimit = storedStock;
@@ -182,10 +182,11 @@ void SaleWindow::ConfirmSale()
         break;
     }
 
-    const QPointer<MainWindow> main = &m_main;
-    QueryStock(*main);
-    main->ui->表格_库存->CellSetFocus(m_source.productRow, 0);
-    QueryStockDetail(*main);
+    StockPage &page = m_page;
+    const QPointer<QWidget> main = page.frame().frameWindow();
+    QueryStock(page);
+    page.productList().CellSetFocus(m_source.productRow, 0);
+    QueryStockDetail(page);
     done(QDialog::Accepted);
     if (usedNumber != sale.salesNumber)
         dialogs().message(main, salesNumberTakenMessage(sale.salesNumber, usedNumber));

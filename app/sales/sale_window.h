@@ -14,7 +14,7 @@ class SaleWindow;
 
 namespace mireva {
 
-class MainWindow;
+class StockPage;
 
 // What the sale window sells, taken from the stock lists when the sale starts.
 struct SaleSource {
@@ -30,7 +30,7 @@ struct SaleSource {
 class SaleWindow : public Window {
     Q_OBJECT
 public:
-    SaleWindow(MainWindow &main, SaleSource source);
+    SaleWindow(StockPage &page, SaleSource source);
     ~SaleWindow() override;
 
     // InitSaleWindow.
@@ -48,7 +48,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::SaleWindow> m_ui;
-    MainWindow &m_main;
+    StockPage &m_page;
     SaleSource m_source;
     QString m_amountText;    // the sale's amount as its box would show it whole
     double m_stockLimit = 0; // the stock its box shows

@@ -1,29 +1,29 @@
 #include "sales/sales_list.h"
 
 #include "db/row_stream.h"
+#include "frame/program_frame.h"
 #include "grid/grid.h"
-#include "main/main_window.h"
+#include "program/program_state.h"
 #include "sales/sale_edit.h"
 #include "sales/sales_fill.h"
 #include "sales/sales_page.h"
-#include "startup/program_state.h"
 #include "ui/busy_cursor.h"
-#include "ui_main_window.h"
+#include "ui_sales_page.h"
 
 #include <QMenu>
 #include <QSignalBlocker>
 
 namespace mireva {
 
-void InitSalesSearchDates(MainWindow &w)
+void InitSalesSearchDates(SalesPage &page)
 {
-    w.ui->销售明细_日期框1->setDate(loginState().operationDate);
-    w.ui->销售明细_日期框2->setDate(loginState().operationDate);
+    page.ui->销售明细_日期框1->setDate(loginState().operationDate);
+    page.ui->销售明细_日期框2->setDate(loginState().operationDate);
 }
 
-SalesFilter salesFilterOf(MainWindow &w)
+SalesFilter salesFilterOf(SalesPage &page)
 {
-    Ui::MainWindow &ui = *w.ui;
+    Ui::SalesPage &ui = *page.ui;
     SalesFilter filter;
     filter.category = ui.标签_明细_分类->text();
     filter.debtFilter = ui.库存明细_组合框_欠款->currentIndex();
@@ -37,54 +37,55 @@ SalesFilter salesFilterOf(MainWindow &w)
     return filter;
 }
 
-void QuerySales(MainWindow &w)
+void QuerySales(SalesPage &page)
 {
     const BusyCursor busy;
-    db::RowStream records = querySalesList(w.connection(), salesFilterOf(w));
-    fillSalesGrid(*w.ui->表格_销售明细, records);
+    db::RowStream records = querySalesList(page.frame().connection(), salesFilterOf(page));
+    fillSalesGrid(*page.ui->表格_销售明细, records);
 }
 
-void SearchSales(MainWindow &w)
+void SearchSales(SalesPage &page)
 {
     {
-        const QSignalBlocker blocker(w.ui->销售明细_选择夹_时间段);
-        w.ui->销售明细_选择夹_时间段->setCurrentIndex(kSalesSearch);
+        const QSignalBlocker blocker(page.ui->销售明细_选择夹_时间段);
+        page.ui->销售明细_选择夹_时间段->setCurrentIndex(kSalesSearch);
     }
-    QuerySales(w);
+    QuerySales(page);
 }
 
-void SalesRangeTabChanged(MainWindow &w, int tab)
+void SalesRangeTabChanged(SalesPage &page, int tab)
 {
     if (tab != kSalesSearch)
-        QuerySales(w);
+        QuerySales(page);
 }
 
-void ToggleSalesDateRange(MainWindow &w)
+void ToggleSalesDateRange(SalesPage &page)
 {
-    const bool enable = !w.ui->销售明细_日期框1->isEnabled();
-    w.ui->销售明细_日期框1->setEnabled(enable);
-    w.ui->销售明细_日期框2->setEnabled(enable);
+    const bool enable = !page.ui->销售明细_日期框1->isEnabled();
+    page.ui->销售明细_日期框1->setEnabled(enable);
+    page.ui->销售明细_日期框2->setEnabled(enable);
 }
 
-void ShowSalesMenu(MainWindow &w, const QPoint &globalPos)
+void ShowSalesMenu(SalesPage &page, const QPoint &globalPos)
 {
-    w.销售菜单->popup(globalPos);
+    page.销售菜单->popup(globalPos);
 }
 
-void connectSalesHandlers(MainWindow &w)
+void connectSalesHandlers(SalesPage &page)
 {
-    Ui::MainWindow &ui = *w.ui;
-    QObject::connect(ui.销售明细_按钮_搜索, &QPushButton::clicked, &w, [&w] { SearchSales(w); });
-    QObject::connect(ui.销售明细_选择夹_时间段, &QTabBar::currentChanged, &w,
-                     [&w](int tab) { SalesRangeTabChanged(w, tab); });
-    QObject::connect(ui.销售明细_选择框_日期, &QCheckBox::clicked, &w,
-                     [&w] { ToggleSalesDateRange(w); });
-    QObject::connect(ui.表格_销售明细, &Grid::GridRClickUp, &w,
-                     [&w](int, int, const QPoint &pos) { ShowSalesMenu(w, pos); });
+    Ui::SalesPage &ui = *page.ui;
+    QObject::connect(ui.销售明细_按钮_搜索, &QPushButton::clicked, &page,
+                     [&page] { SearchSales(page); });
+    QObject::connect(ui.销售明细_选择夹_时间段, &QTabBar::currentChanged, &page,
+                     [&page](int tab) { SalesRangeTabChanged(page, tab); });
+    QObject::connect(ui.销售明细_选择框_日期, &QCheckBox::clicked, &page,
+                     [&page] { ToggleSalesDateRange(page); });
+    QObject::connect(ui.表格_销售明细, &Grid::GridRClickUp, &page,
+                     [&page](int, int, const QPoint &pos) { ShowSalesMenu(page, pos); });
     // The edit window is modal: it opens from the event loop, not inside the grid's own
     // mouse handling.
     QObject::connect(
-        ui.表格_销售明细, &Grid::GridDblClick, &w, [&w](int, int) { OpenSaleEdit(w); },
+        ui.表格_销售明细, &Grid::GridDblClick, &page, [&page](int, int) { OpenSaleEdit(page); },
         Qt::QueuedConnection);
 }
 

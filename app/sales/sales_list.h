@@ -2,12 +2,12 @@
 
 namespace mireva {
 
-class MainWindow;
+class SalesPage;
 
 // The sales-detail list: the query of the chosen period and category, and the keyword search.
-void QuerySales(MainWindow &w);
-void SearchSales(MainWindow &w);
+void QuerySales(SalesPage &page);
+void SearchSales(SalesPage &page);
 // Wires the signals of the sales grid and the controls of the sales page.
-void connectSalesHandlers(MainWindow &w);
+void connectSalesHandlers(SalesPage &page);
 
 } // namespace mireva

@@ -5,8 +5,6 @@
 #include "core/numbers.h"
 #include "users/password_cipher.h"
 
-#include <QDir>
-
 namespace mireva {
 
 qint64 readCounter(const QString &iniPath, const QString &key, const QString &cipherKey)
@@ -28,14 +26,6 @@ bool loginWebViewVisible(qint64 loginCounter, const QDateTime &now)
 {
     const QDateTime start(QDate(2012, 10, 1), QTime(0, 0));
     return loginCounter > 30 || numberGreater(daysBetween(start, now) - 90, 0);
-}
-
-QStringList listAccountSetFiles(const QString &folder)
-{
-    QDir dir(folder);
-    QStringList names = dir.entryList({QStringLiteral("*.mdb")}, QDir::Files, QDir::Name);
-    names.removeAll(QStringLiteral("data.mdb"));
-    return names;
 }
 
 } // namespace mireva

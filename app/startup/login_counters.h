@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QStringList>
 
 namespace mireva {
 
@@ -21,8 +20,5 @@ bool writeCounter(const QString &iniPath, const QString &key, qint64 value,
 // The login window's web page shows after more than 30 logins, or once 90 days have passed
 // since 2012-10-01.
 bool loginWebViewVisible(qint64 loginCounter, const QDateTime &now);
-
-// The account-set files of a folder: every "*.mdb" except "data.mdb", sorted by name.
-QStringList listAccountSetFiles(const QString &folder);
 
 } // namespace mireva

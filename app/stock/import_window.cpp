@@ -1,10 +1,10 @@
 #include "stock/import_window.h"
 
+#include "frame/program_frame.h"
 #include "grid/grid.h"
-#include "main/main_window.h"
-#include "main/window_openers.h"
 #include "stock/import_rows.h"
 #include "stock/stock_list.h"
+#include "stock/stock_page.h"
 #include "ui/busy_cursor.h"
 #include "ui/dialogs.h"
 #include "ui_import_window.h"
@@ -22,8 +22,8 @@ constexpr int kProgressFromRows = 2000;
 
 } // namespace
 
-ImportWindow::ImportWindow(MainWindow &main, QWidget *parent)
-    : Window(parent), m_ui(std::make_unique<Ui::ImportWindow>()), m_main(main)
+ImportWindow::ImportWindow(StockPage &page, QWidget *parent)
+    : Window(parent), m_ui(std::make_unique<Ui::ImportWindow>()), m_page(page)
 {
     m_ui->setupUi(this);
     m_menu = new QMenu(this);
@@ -101,7 +101,7 @@ void ImportWindow::ImportStockRows()
     int imported = 0;
     {
         const BusyCursor busy;
-        imported = importLots(m_main.connection(), grid, [&](int written) {
+        imported = importLots(m_page.frame().connection(), grid, [&](int written) {
             if (progress && (written % step == 0 || written == rows))
                 progress->setValue(written);
         });
@@ -117,8 +117,8 @@ void ImportWindow::ImportStockRows()
     if (!self)
         return;
     grid.RowSetCount(1);
-    QueryStock(m_main);
-    FillCategoryList(m_main);
+    QueryStock(m_page);
+    FillCategoryList(m_page);
 }
 
 void ImportWindow::CloseImportWindow()
@@ -126,9 +126,9 @@ void ImportWindow::CloseImportWindow()
     close();
 }
 
-void OpenImportWindow(MainWindow &w)
+void OpenImportWindow(StockPage &page)
 {
-    loadModal(new ImportWindow(w), &w);
+    loadModal(new ImportWindow(page), page.frame().frameWindow());
 }
 
 } // namespace mireva

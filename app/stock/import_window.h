@@ -13,16 +13,16 @@ class ImportWindow;
 
 namespace mireva {
 
-class MainWindow;
+class StockPage;
 
 // The window "从Excel表格导入库存": loads the first sheet of a workbook into its grid, drops the
 // rows without a product code, lets the user delete more, and adds one lot per remaining data
-// row to the account set through the main window's connection, refreshing the main window's
-// stock and category lists afterwards.
+// row to the account set through the frame's connection, refreshing the stock page's lists and
+// the category list afterwards.
 class ImportWindow : public Window {
     Q_OBJECT
 public:
-    explicit ImportWindow(MainWindow &main, QWidget *parent = nullptr);
+    explicit ImportWindow(StockPage &page, QWidget *parent = nullptr);
     ~ImportWindow() override;
 
     // InitImportWindow.
@@ -43,8 +43,11 @@ public:
 
 private:
     std::unique_ptr<Ui::ImportWindow> m_ui;
-    MainWindow &m_main;
+    StockPage &m_page;
     QMenu *m_menu = nullptr;
 };
+
+// 数据导入 of the navigation bar: the import window over the main window.
+void OpenImportWindow(StockPage &page);
 
 } // namespace mireva

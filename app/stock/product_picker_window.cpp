@@ -1,6 +1,6 @@
 #include "stock/product_picker_window.h"
 
-#include "startup/program_state.h"
+#include "program/program_state.h"
 #include "stock/lot_figures.h"
 #include "stock/stock_queries.h"
 #include "ui_product_picker_window.h"

@@ -2,10 +2,10 @@
 
 namespace mireva {
 
-class MainWindow;
+class StockPage;
 
 // Opens the stock window to add a purchase, or to edit the focused lot.
-void StartPurchase(MainWindow &w);
-void StartStockEdit(MainWindow &w);
+void StartPurchase(StockPage &page);
+void StartStockEdit(StockPage &page);
 
 } // namespace mireva

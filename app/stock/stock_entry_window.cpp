@@ -1,23 +1,24 @@
 #include "stock/stock_entry_window.h"
 
 #include "core/numbers.h"
+#include "frame/program_frame.h"
 #include "grid/grid.h"
-#include "main/main_window.h"
-#include "startup/program_state.h"
-#include "startup/rights.h"
+#include "program/program_state.h"
+#include "program/rights.h"
 #include "stock/lot_figures.h"
 #include "stock/picker_arrow.h"
 #include "stock/product_picker_window.h"
 #include "stock/required_marks.h"
 #include "stock/stock_list.h"
+#include "stock/stock_page.h"
 #include "stock/stock_queries.h"
 #include "stock/stock_rows.h"
 #include "stock/stock_write.h"
 #include "ui/dialogs.h"
 #include "ui/number_entry.h"
 #include "ui/typed_combo_box.h"
-#include "ui_main_window.h"
 #include "ui_stock_entry_window.h"
+#include "ui_stock_page.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -46,8 +47,8 @@ void setStoredText(QLineEdit *box, const QString &text)
 
 } // namespace
 
-StockEntryWindow::StockEntryWindow(MainWindow &main, QWidget *parent)
-    : Window(parent), m_ui(std::make_unique<Ui::StockEntryWindow>()), m_main(main)
+StockEntryWindow::StockEntryWindow(StockPage &page, QWidget *parent)
+    : Window(parent), m_ui(std::make_unique<Ui::StockEntryWindow>()), m_page(page)
 {
     Ui::StockEntryWindow &ui = *m_ui;
     ui.setupUi(this);
@@ -90,7 +91,7 @@ QList<QWidget *> StockEntryWindow::enterOrder() const
 void StockEntryWindow::onCreated()
 {
     Ui::StockEntryWindow &ui = *m_ui;
-    db::Connection &connection = m_main.connection();
+    db::Connection &connection = m_page.frame().connection();
     ui.类别->addItems(queryDistinctStockValues(connection, StockColumn::Category));
     ui.单位->addItems(queryDistinctStockValues(connection, StockColumn::Unit));
     ui.供货商->addItems(queryDistinctStockValues(connection, StockColumn::Supplier));
@@ -106,8 +107,8 @@ void StockEntryWindow::onCreated()
 void StockEntryWindow::fillFromLists()
 {
     Ui::StockEntryWindow &ui = *m_ui;
-    const Grid &lots = *m_main.ui->表格_库存明细;
-    const Grid &products = *m_main.ui->表格_库存;
+    const Grid &lots = *m_page.ui->表格_库存明细;
+    const Grid &products = *m_page.ui->表格_库存;
     const std::optional<LotRowData> lot = lotRowData(lots, lots.CellGetFocusJ(0));
     const std::optional<ProductRowData> product =
         productRowData(products, products.CellGetFocusJ(0));
@@ -221,7 +222,7 @@ void StockEntryWindow::ConfirmStockEntry()
         if (!editMode() && !checkWithinEntryBound(this, textToNumber(price) * quantity))
             return;
 
-    db::Connection &connection = m_main.connection();
+    db::Connection &connection = m_page.frame().connection();
     const bool edit = editMode();
     ui.进货入库->setText(edit ? kEditCaption : kAddCaption);
     if (edit) {
@@ -251,12 +252,12 @@ void StockEntryWindow::ConfirmStockEntry()
         return;
     }
 
-    Grid &products = *m_main.ui->表格_库存;
+    Grid &products = *m_page.ui->表格_库存;
     const int focusRow = products.CellGetFocusJ(0);
-    FillCategoryList(m_main);
-    QueryStock(m_main);
+    FillCategoryList(m_page);
+    QueryStock(m_page);
     products.CellSetFocus(focusRow, 0);
-    QueryStockDetail(m_main);
+    QueryStockDetail(m_page);
     dialogs().message(this, edit ? QStringLiteral("修改成功！") : QStringLiteral("入库成功！"));
     if (self)
         done(Accepted);

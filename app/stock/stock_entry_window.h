@@ -14,16 +14,16 @@ class StockEntryWindow;
 
 namespace mireva {
 
-class MainWindow;
+class StockPage;
 struct PickedProduct;
 
 // The window "商品库存": records a purchase as a new lot ("添加") or rewrites the lot focused in
-// the main window's lot list ("修改"), by the mode of the program state. It works on the main
-// window's connection and refreshes its lists after a save.
+// the stock page's lot list ("修改"), by the mode of the program state. It works on the frame's
+// connection and refreshes the stock page's lists after a save.
 class StockEntryWindow : public Window {
     Q_OBJECT
 public:
-    explicit StockEntryWindow(MainWindow &main, QWidget *parent = nullptr);
+    explicit StockEntryWindow(StockPage &page, QWidget *parent = nullptr);
     ~StockEntryWindow() override;
 
     // InitStockWindow.
@@ -49,7 +49,7 @@ private:
     void moveToNextInput(QWidget *from);
 
     std::unique_ptr<Ui::StockEntryWindow> m_ui;
-    MainWindow &m_main;
+    StockPage &m_page;
     // The lot an edit rewrites; none when the window opened without a lot row focused.
     std::optional<qint64> m_lotId;
 };

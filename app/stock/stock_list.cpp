@@ -1,17 +1,15 @@
 #include "stock/stock_list.h"
 
 #include "core/numbers.h"
+#include "frame/program_frame.h"
 #include "grid/grid.h"
 #include "lists/list_cells.h"
 #include "lists/list_fill.h"
-#include "main/main_window.h"
-#include "main/nav_icons.h"
-#include "main/navigation.h"
-#include "main/roll_up_bar.h"
+#include "stock/stock_page.h"
 #include "stock/stock_queries.h"
 #include "stock/stock_rows.h"
 #include "ui/busy_cursor.h"
-#include "ui_main_window.h"
+#include "ui_stock_page.h"
 
 namespace mireva {
 
@@ -66,14 +64,15 @@ private:
 
 } // namespace
 
-void QueryStock(MainWindow &w)
+void QueryStock(StockPage &page)
 {
-    Grid &products = *w.ui->表格_库存;
-    Grid &lots = *w.ui->表格_库存明细;
+    Grid &products = *page.ui->表格_库存;
+    Grid &lots = *page.ui->表格_库存明细;
     ensureColumns(products);
     const BusyCursor busy;
-    db::RowStream rows = queryProducts(w.connection(), w.ui->库存_编辑框_关键词->text(),
-                                       w.ui->标签_库存_分类->text());
+    db::RowStream rows =
+        queryProducts(page.frame().connection(), page.ui->库存_编辑框_关键词->text(),
+                      page.ui->标签_库存_分类->text());
 
     QuantityColumns quantities(products, 4);
     const bool complete = fillListRows(products, rows, [&](int row) {
@@ -101,10 +100,10 @@ void QueryStock(MainWindow &w)
     lots.RowSetCount(1);
 }
 
-void QueryStockDetail(MainWindow &w)
+void QueryStockDetail(StockPage &page)
 {
-    Grid &products = *w.ui->表格_库存;
-    Grid &lots = *w.ui->表格_库存明细;
+    Grid &products = *page.ui->表格_库存;
+    Grid &lots = *page.ui->表格_库存明细;
     ensureColumns(lots);
     const std::optional<ProductRowKey> key = productRowKey(products, products.CellGetFocusJ(0));
     if (!key) {
@@ -114,7 +113,7 @@ void QueryStockDetail(MainWindow &w)
     }
 
     const BusyCursor busy;
-    db::RowStream rows = streamLotsInStock(w.connection(), *key);
+    db::RowStream rows = streamLotsInStock(page.frame().connection(), *key);
     QuantityColumns quantities(lots, 2);
     LotRowData lot;
     const bool complete = fillListRows(lots, rows, [&](int row) {
@@ -137,21 +136,10 @@ void QueryStockDetail(MainWindow &w)
     lots.RowSelect(1);
 }
 
-void FillCategoryList(MainWindow &w)
+void FillCategoryList(StockPage &page)
 {
-    RollUpBar &bar = *w.ui->卷帘菜单;
-    bar.clearItems(kGroupStock);
-    bar.clearItems(kGroupSales);
-    const QString all = QStringLiteral("所有商品");
-    bar.addItem(kGroupStock, all, navigationIcon(12));
-    bar.addItem(kGroupSales, all, navigationIcon(12));
-    for (const QString &category :
-         queryDistinctStockValues(w.connection(), StockColumn::Category)) {
-        bar.addItem(kGroupStock, category, navigationIcon(0));
-        bar.addItem(kGroupSales, category, navigationIcon(3));
-    }
-    bar.addItem(kGroupStock, QString());
-    bar.addItem(kGroupStock, QStringLiteral("添加/进货"), navigationIcon(1));
+    page.frame().setCategories(
+        queryDistinctStockValues(page.frame().connection(), StockColumn::Category));
 }
 
 } // namespace mireva

@@ -2,17 +2,17 @@
 
 namespace mireva {
 
-class MainWindow;
+class StockPage;
 
 // The stock list (one row per product) and the lot list of the focused product.
-void QueryStock(MainWindow &w);
-void QueryStockDetail(MainWindow &w);
-// Fills the category items of the navigation bar's first two groups.
-void FillCategoryList(MainWindow &w);
-void DeleteStockLot(MainWindow &w);
-void ShowProductInfo(MainWindow &w);
-void ShowLotInfo(MainWindow &w);
+void QueryStock(StockPage &page);
+void QueryStockDetail(StockPage &page);
+// Lists the stock's categories in the navigation bar.
+void FillCategoryList(StockPage &page);
+void DeleteStockLot(StockPage &page);
+void ShowProductInfo(StockPage &page);
+void ShowLotInfo(StockPage &page);
 // Wires the signals of the two stock grids and the stock search button.
-void connectStockHandlers(MainWindow &w);
+void connectStockHandlers(StockPage &page);
 
 } // namespace mireva

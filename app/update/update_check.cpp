@@ -1,8 +1,8 @@
 #include "update/update_check.h"
 
 #include "core/numbers.h"
-#include "main/main_window.h"
-#include "startup/settings.h"
+#include "frame/program_frame.h"
+#include "program/settings.h"
 #include "ui/dialogs.h"
 #include "update/web_links.h"
 
@@ -33,11 +33,11 @@ QString AnnouncedVersion(const QByteArray &answer, const QString &ownVersion)
     return numberToText(announced);
 }
 
-void AnnounceUpdate(MainWindow &window, const QString &version)
+void AnnounceUpdate(ProgramFrame &frame, const QString &version)
 {
     const QString notice = QStringLiteral("软件有更新，最新版本为 ") + version;
-    window.setStatusPart(2, notice + QStringLiteral("  点击查看"));
-    if (!dialogs().yesNo(&window, notice + QStringLiteral("  是否查看？  "),
+    frame.setStatusPart(2, notice + QStringLiteral("  点击查看"));
+    if (!dialogs().yesNo(frame.frameWindow(), notice + QStringLiteral("  是否查看？  "),
                          QStringLiteral("更新提示")))
         return;
     RecordHomePageOpened(QDateTime::currentDateTime());
@@ -52,9 +52,9 @@ struct UpdateCheck::Shared {
     std::atomic<bool> stopRequested{false};
 };
 
-UpdateCheck::UpdateCheck(MainWindow &window, const QString &versionAddress, int timeoutMs)
-    : QObject(&window), m_window(&window), m_address(versionAddress), m_timeoutMs(timeoutMs),
-      m_shared(std::make_shared<Shared>())
+UpdateCheck::UpdateCheck(ProgramFrame &frame, const QString &versionAddress, int timeoutMs)
+    : QObject(frame.frameWindow()), m_frame(frame), m_window(frame.frameWindow()),
+      m_address(versionAddress), m_timeoutMs(timeoutMs), m_shared(std::make_shared<Shared>())
 {}
 
 UpdateCheck::~UpdateCheck()
@@ -101,14 +101,14 @@ void UpdateCheck::checked(const QString &version)
 {
     const QPointer<UpdateCheck> self(this);
     if (!version.isEmpty() && m_window)
-        AnnounceUpdate(*m_window, version);
+        AnnounceUpdate(m_frame, version);
     if (self)
         emit finished();
 }
 
-void StartUpdateCheck(MainWindow &window)
+void StartUpdateCheck(ProgramFrame &frame)
 {
-    (new UpdateCheck(window, settings().versionUrl))->start();
+    (new UpdateCheck(frame, settings().versionUrl))->start();
 }
 
 } // namespace mireva

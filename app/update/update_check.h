@@ -5,12 +5,13 @@
 // window's status bar and by a Yes/No question that offers the home page.
 
 #include "net/http_request.h"
-#include "startup/version.h"
+#include "program/version.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <memory>
 
@@ -18,7 +19,7 @@ class QThread;
 
 namespace mireva {
 
-class MainWindow;
+class ProgramFrame;
 
 // The version to announce for the version file's answer, as the number's shortest text ("3.10"
 // gives "3.1"); empty when the answer is empty, 10 bytes or longer, or not newer than
@@ -28,7 +29,7 @@ QString AnnouncedVersion(const QByteArray &answer,
 
 // On the user-interface thread: the notice in part 2 of the status bar and the question
 // "更新提示"; on Yes, today's date into key d of section 信息 of config.ini, then the home page.
-void AnnounceUpdate(MainWindow &window, const QString &version);
+void AnnounceUpdate(ProgramFrame &frame, const QString &version);
 
 // One run of the check on a thread of its own. The request and the answer's rule run there;
 // everything the user sees is posted to the thread of this object (the user-interface thread).
@@ -36,7 +37,7 @@ void AnnounceUpdate(MainWindow &window, const QString &version);
 class UpdateCheck : public QObject {
     Q_OBJECT
 public:
-    UpdateCheck(MainWindow &window, const QString &versionAddress,
+    UpdateCheck(ProgramFrame &frame, const QString &versionAddress,
                 int timeoutMs = net::kHttpTimeoutMs);
     ~UpdateCheck() override;
 
@@ -52,7 +53,8 @@ private:
     struct Shared;
     void checked(const QString &version);
 
-    QPointer<MainWindow> m_window;
+    ProgramFrame &m_frame;
+    QPointer<QWidget> m_window; // the frame's window, which owns the check
     QString m_address;
     int m_timeoutMs;
     std::shared_ptr<Shared> m_shared;
@@ -60,6 +62,6 @@ private:
 };
 
 // Starts the check of the version file address of the settings, owned by the main window.
-void StartUpdateCheck(MainWindow &window);
+void StartUpdateCheck(ProgramFrame &frame);
 
 } // namespace mireva

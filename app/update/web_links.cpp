@@ -6,8 +6,7 @@
 #include "core/ini_file.h"
 #include "core/numbers.h"
 #include "core/program_folder.h"
-#include "main/main_window.h"
-#include "startup/settings.h"
+#include "program/settings.h"
 #include "ui/desktop.h"
 
 namespace mireva {
@@ -48,13 +47,6 @@ void MainWindowDestroyed(const QDateTime &now)
         return;
     RecordHomePageOpened(now);
     OpenHomePage();
-}
-
-void ConnectMainWindowWebLinks(MainWindow &window)
-{
-    QObject::connect(&window, &MainWindow::statusBarPressed, &window, [] { OpenHomePage(); });
-    QObject::connect(&window, &MainWindow::aboutToBeDestroyed, &window,
-                     [] { MainWindowDestroyed(); });
 }
 
 } // namespace mireva

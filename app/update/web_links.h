@@ -10,8 +10,6 @@
 
 namespace mireva {
 
-class MainWindow;
-
 // Opens the home page address of the settings (http or https only).
 void OpenHomePage();
 
@@ -25,9 +23,5 @@ bool HomePageDueAtExit(const QString &lastOpened, const QDateTime &now);
 // The main window's destroy handler: opens the home page and records the date when the rule says
 // it is due. No question is asked.
 void MainWindowDestroyed(const QDateTime &now = QDateTime::currentDateTime());
-
-// A left button press on any part of the main window's status bar opens the home page; the
-// window's destruction runs MainWindowDestroyed().
-void ConnectMainWindowWebLinks(MainWindow &window);
 
 } // namespace mireva

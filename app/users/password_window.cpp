@@ -1,9 +1,8 @@
 #include "users/password_window.h"
 
 #include "accounts/account_set_files.h"
-#include "main/main_window.h"
-#include "main/window_openers.h"
-#include "startup/program_state.h"
+#include "frame/program_frame.h"
+#include "program/program_state.h"
 #include "ui/dialogs.h"
 #include "ui_password_window.h"
 #include "users/password_cipher.h"
@@ -63,9 +62,9 @@ void PasswordWindow::ChangePassword()
         close();
 }
 
-void OpenPasswordWindow(MainWindow &w)
+void OpenPasswordWindow(ProgramFrame &frame)
 {
-    loadModal(new PasswordWindow, &w);
+    loadModal(new PasswordWindow, frame.frameWindow());
 }
 
 } // namespace mireva

@@ -11,6 +11,8 @@ class PasswordWindow;
 
 namespace mireva {
 
+class ProgramFrame;
+
 // The window "修改密码": the logged-in user changes the own password in data.mdb after giving
 // the old one. It has its own connection to data.mdb and closes after a change.
 class PasswordWindow : public Window {
@@ -29,5 +31,8 @@ private:
     std::unique_ptr<Ui::PasswordWindow> m_ui;
     db::Connection m_connection;
 };
+
+// 修改密码 of the navigation bar, over the main window.
+void OpenPasswordWindow(ProgramFrame &frame);
 
 } // namespace mireva

@@ -2,7 +2,7 @@
 
 #include "db/connection.h"
 #include "db/transaction.h"
-#include "startup/settings.h"
+#include "program/settings.h"
 #include "users/password_cipher.h"
 
 namespace mireva {

@@ -1,9 +1,8 @@
 #include "users/user_window.h"
 
 #include "accounts/account_set_files.h"
-#include "main/main_window.h"
-#include "main/window_openers.h"
-#include "startup/settings.h"
+#include "frame/program_frame.h"
+#include "program/settings.h"
 #include "ui/dialogs.h"
 #include "ui_user_window.h"
 #include "users/password_cipher.h"
@@ -204,9 +203,9 @@ void UserWindow::ResetUserPassword()
                    QStringLiteral("’，请尽快登录修改！"));
 }
 
-void OpenUserWindow(MainWindow &w)
+void OpenUserWindow(ProgramFrame &frame)
 {
-    loadModal(new UserWindow, &w);
+    loadModal(new UserWindow, frame.frameWindow());
 }
 
 } // namespace mireva

@@ -12,6 +12,8 @@ class UserWindow;
 
 namespace mireva {
 
+class ProgramFrame;
+
 // The window "用户管理": adds users to data.mdb and, for a user picked from the list, changes
 // the group, resets the password to the reset password of the settings, or deletes the user. It
 // has its own connection to data.mdb.
@@ -52,5 +54,8 @@ private:
     db::Connection m_connection;
     bool m_pagesPlaced = false;
 };
+
+// 用户管理 of the navigation bar, over the main window.
+void OpenUserWindow(ProgramFrame &frame);
 
 } // namespace mireva

@@ -2,9 +2,9 @@
 // the chart runs (each column read in its stored type), and the whole DrawMonthlyChart of the
 // window, query and drawing. The goal: the draw takes at most twice the bare query.
 #include "accounts/account_set_files.h"
+#include "program/program_state.h"
 #include "reports/monthly_chart_window.h"
 #include "reports/sales_chart_data.h"
-#include "startup/program_state.h"
 #include "ui/curve_chart.h"
 #include "ui_monthly_chart_window.h"
 

@@ -29,11 +29,11 @@
 
 namespace {
 
-double fillMilliseconds(mireva::MainWindow &w)
+double fillMilliseconds(BenchProgram &w)
 {
     QElapsedTimer timer;
     timer.start();
-    mireva::QuerySales(w);
+    mireva::QuerySales(w.sales());
     QApplication::processEvents();
     return double(timer.nsecsElapsed()) / 1e6;
 }
@@ -46,7 +46,7 @@ void SalesListFill(benchmark::State &state)
     auto w = salesWindow(set.path, templates.path());
     for (auto _ : state)
         fillMilliseconds(*w);
-    if (w->ui->表格_销售明细->RowGetCount() != set.saleRows + 2)
+    if (w->sales().ui->表格_销售明细->RowGetCount() != set.saleRows + 2)
         state.SkipWithError("wrong row count");
     reportPeakMemory(state);
     state.counters["rows"] = set.saleRows;
@@ -59,7 +59,7 @@ void SalesListExport(benchmark::State &state)
     QTemporaryDir folder;
     mireva::templates::writeTemplates(QStringLiteral(MIREVA_TEMPLATE_SOURCE_DIR), folder.path());
     auto w = salesWindow(set.path, folder.path());
-    mireva::Grid &grid = *w->ui->表格_销售明细;
+    mireva::Grid &grid = *w->sales().ui->表格_销售明细;
     fillMilliseconds(*w); // warm, as the fill benchmark's later runs are
     const double fill = fillMilliseconds(*w);
     if (grid.RowGetCount() != set.saleRows + 2)
@@ -110,7 +110,7 @@ void SalesExportLibraryAlone(benchmark::State &state)
     mireva::templates::writeTemplates(QStringLiteral(MIREVA_TEMPLATE_SOURCE_DIR), folder.path());
     auto w = salesWindow(set.path, folder.path());
     fillMilliseconds(*w);
-    const mireva::GridModel &model = w->ui->表格_销售明细->model();
+    const mireva::GridModel &model = w->sales().ui->表格_销售明细->model();
     std::vector<double> widths;
     std::vector<int> sheetColumn(std::size_t(model.columnCount()), -1);
     for (int c = 0; c < model.columnCount(); ++c) {

@@ -159,7 +159,7 @@ void timePreview(benchmark::State &state, const std::function<void()> &open)
 void SummaryPreview(benchmark::State &state)
 {
     auto w = filledSummary(int(state.range(0)));
-    Grid &grid = *w->findChild<Grid *>(QStringLiteral("表格1"));
+    Grid &grid = *w->window()->findChild<Grid *>(QStringLiteral("表格1"));
     timePreview(state, [&w] { w->PrintSummary(); });
     state.counters["rows"] = grid.RowGetCount() - 2;
 }
@@ -171,10 +171,10 @@ void SalesPreview(benchmark::State &state)
     QTemporaryDir templates;
     templates::writeTemplates(QStringLiteral(MIREVA_TEMPLATE_SOURCE_DIR), templates.path());
     auto w = salesWindow(set.path, templates.path());
-    QuerySales(*w);
+    QuerySales(w->sales());
     QApplication::processEvents();
-    timePreview(state, [&w] { w->salesMenuItems.printList->trigger(); });
-    state.counters["rows"] = w->ui->表格_销售明细->RowGetCount() - 2;
+    timePreview(state, [&w] { w->sales().menuItems.printList->trigger(); });
+    state.counters["rows"] = w->sales().ui->表格_销售明细->RowGetCount() - 2;
 }
 BENCHMARK(SalesPreview)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -205,7 +205,7 @@ BENCHMARK(LongGridPreview)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->Us
 void SummaryPrintPdf(benchmark::State &state)
 {
     auto w = filledSummary(int(state.range(0)));
-    Grid &grid = *w->findChild<Grid *>(QStringLiteral("表格1"));
+    Grid &grid = *w->window()->findChild<Grid *>(QStringLiteral("表格1"));
     grid.PRTSetPrintVirtualLine(true);
     QTemporaryDir folder;
     int pages = 0;
@@ -223,7 +223,7 @@ BENCHMARK(SummaryPrintPdf)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)
 void QtPreviewAllPages(benchmark::State &state)
 {
     auto w = filledSummary(0);
-    Grid &grid = *w->findChild<Grid *>(QStringLiteral("表格1"));
+    Grid &grid = *w->window()->findChild<Grid *>(QStringLiteral("表格1"));
     grid.PRTSetPrintVirtualLine(true);
     FillMemory memory;
     memory.start();
@@ -233,7 +233,7 @@ void QtPreviewAllPages(benchmark::State &state)
         clock.start();
         QPrinter printer(QPrinter::HighResolution);
         applyPrintSetup(grid, printer);
-        QPrintPreviewDialog dialog(&printer, w.get());
+        QPrintPreviewDialog dialog(&printer, w->window());
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                          [&grid](QPrinter *target) { printGrid(grid, *target); });
         onModal([&dialog] { dialog.exec(); },

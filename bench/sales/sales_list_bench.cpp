@@ -6,13 +6,16 @@
 #include "bench_account_set.h"
 #include "list_fill_timing.h"
 
+#include "bench_program.h"
 #include "grid/grid.h"
-#include "main/main_window.h"
+#include "program/program_state.h"
 #include "sales/sales_list.h"
+#include "sales/sales_page.h"
 #include "sales/sales_query.h"
 #include "sales/sales_ranges.h"
-#include "startup/program_state.h"
-#include "ui_main_window.h"
+#include "stock/stock_page.h"
+#include "ui_sales_page.h"
+#include "ui_stock_page.h"
 
 #include <QApplication>
 #include <QSignalBlocker>
@@ -41,21 +44,21 @@ void SalesBareQuery(benchmark::State &state)
 BENCHMARK(SalesBareQuery)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The main window with the sales page shown, on the tab "全部".
-std::unique_ptr<mireva::MainWindow> salesWindow(const QString &path)
+std::unique_ptr<BenchProgram> salesWindow(const QString &path)
 {
     mireva::loginState().operationDate = QDate(2012, 10, 15);
-    auto w = std::make_unique<mireva::MainWindow>();
-    if (!w->connection().open(path))
+    auto w = std::make_unique<BenchProgram>();
+    if (!w->frame().connection().open(path))
         throw std::runtime_error("cannot open the account set");
-    mireva::Grid &grid = *w->ui->表格_销售明细;
+    mireva::Grid &grid = *w->sales().ui->表格_销售明细;
     grid.ColumnSetCount(mireva::kSalesColumnCount);
     grid.RowSetCount(1);
     grid.GridSetDrawNumZero(true);
     {
-        const QSignalBlocker quiet(w->ui->销售明细_选择夹_时间段); // no fill yet
-        w->ui->销售明细_选择夹_时间段->setCurrentIndex(mireva::kSalesAll);
+        const QSignalBlocker quiet(w->sales().ui->销售明细_选择夹_时间段); // no fill yet
+        w->sales().ui->销售明细_选择夹_时间段->setCurrentIndex(mireva::kSalesAll);
     }
-    w->show();
+    w->window()->show();
     w->showTabPage(1);
     QApplication::processEvents();
     return w;
@@ -65,8 +68,8 @@ void QuerySalesAllTab(benchmark::State &state)
 {
     const BenchAccountSet &set = benchAccountSet(int(state.range(0)));
     auto w = salesWindow(set.path);
-    mireva::Grid &grid = *w->ui->表格_销售明细;
-    timeListFill(state, grid, [&] { mireva::QuerySales(*w); });
+    mireva::Grid &grid = *w->sales().ui->表格_销售明细;
+    timeListFill(state, grid, [&] { mireva::QuerySales(w->sales()); });
     if (grid.RowGetCount() != set.saleRows + 2)
         state.SkipWithError("wrong row count");
 }

@@ -5,11 +5,14 @@
 #include "bare_query.h"
 #include "bench_account_set.h"
 
-#include "main/main_window.h"
+#include "bench_program.h"
+#include "program/program_state.h"
+#include "sales/sales_page.h"
 #include "startup/main_window_creation.h"
-#include "startup/program_state.h"
+#include "stock/stock_page.h"
 #include "stock/stock_queries.h"
-#include "ui_main_window.h"
+#include "ui_sales_page.h"
+#include "ui_stock_page.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -39,12 +42,12 @@ void LoginToStockList(benchmark::State &state)
     login.operationDate = QDate(2012, 10, 15);
     int rows = 0;
     for (auto _ : state) {
-        auto w = std::make_unique<MainWindow>();
-        if (!openMainWindowLists(*w))
+        auto w = std::make_unique<BenchProgram>();
+        if (!openMainWindowLists(w->windows))
             state.SkipWithError("the main window went away");
         QApplication::processEvents();
         state.PauseTiming();
-        rows = w->ui->表格_库存->RowGetCount() - 2;
+        rows = w->stock().ui->表格_库存->RowGetCount() - 2;
         w.reset();
         QApplication::processEvents();
         state.ResumeTiming();

@@ -9,12 +9,15 @@
 #include "bench_account_set.h"
 #include "list_fill_timing.h"
 
+#include "bench_program.h"
 #include "grid/grid.h"
-#include "main/main_window.h"
-#include "startup/program_state.h"
+#include "program/program_state.h"
+#include "sales/sales_page.h"
 #include "stock/stock_list.h"
+#include "stock/stock_page.h"
 #include "stock/stock_queries.h"
-#include "ui_main_window.h"
+#include "ui_sales_page.h"
+#include "ui_stock_page.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -27,14 +30,14 @@ namespace {
 using namespace mireva;
 
 // A main window on an account set, as after the login.
-std::unique_ptr<MainWindow> openMainWindow(const QString &path)
+std::unique_ptr<BenchProgram> openMainWindow(const QString &path)
 {
     loginState().userGroup = QStringLiteral("管理员");
     loginState().accountSetPath = path;
-    auto w = std::make_unique<MainWindow>();
-    if (!w->connection().open(path))
+    auto w = std::make_unique<BenchProgram>();
+    if (!w->frame().connection().open(path))
         throw std::runtime_error("cannot open the account set");
-    w->show();
+    w->window()->show();
     QApplication::processEvents();
     return w;
 }
@@ -56,7 +59,7 @@ void QueryStockFill(benchmark::State &state)
 {
     const BenchAccountSet &set = benchAccountSet(int(state.range(0)));
     auto w = openMainWindow(set.path);
-    timeListFill(state, *w->ui->表格_库存, [&] { QueryStock(*w); });
+    timeListFill(state, *w->stock().ui->表格_库存, [&] { QueryStock(w->stock()); });
 }
 BENCHMARK(QueryStockFill)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -82,16 +85,16 @@ void QueryStockDetailFill(benchmark::State &state)
 {
     const BenchAccountSet &set = benchAccountSet(int(state.range(0)));
     auto w = openMainWindow(set.path);
-    Grid &products = *w->ui->表格_库存;
-    QueryStock(*w);
+    Grid &products = *w->stock().ui->表格_库存;
+    QueryStock(w->stock());
     // Focus on the bulk product's row.
     int row = 1;
     while (row < products.RowGetCount() - 1 && products.CellGetValue(row, 1) != set.bulkName)
         ++row;
     products.CellSetFocus(row, 0);
-    Grid &lots = *w->ui->表格_库存明细;
+    Grid &lots = *w->stock().ui->表格_库存明细;
     lots.RowSetCount(1);
-    timeListFill(state, lots, [&] { QueryStockDetail(*w); });
+    timeListFill(state, lots, [&] { QueryStockDetail(w->stock()); });
 }
 BENCHMARK(QueryStockDetailFill)->Apply(benchSizes)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -5,7 +5,7 @@
 #include "fill_memory.h"
 
 #include "grid/grid.h"
-#include "startup/program_state.h"
+#include "program/program_state.h"
 
 #include <QApplication>
 #include <QDate>

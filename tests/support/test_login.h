@@ -4,7 +4,7 @@
 
 #include "accounts/account_set_files.h"
 #include "db/connection.h"
-#include "startup/program_state.h"
+#include "program/program_state.h"
 #include "users/password_cipher.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "accounts/account_set_files.h"
 #include "core/numbers.h"
+#include "program/settings.h"
 #include "sqlite_reader.h"
-#include "startup/settings.h"
 #include "users/password_cipher.h"
 
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "accounts/account_set_check.h"
 #include "accounts/account_set_files.h"
 #include "limited_folder.h"
+#include "program/program_state.h"
+#include "program/settings.h"
 #include "startup/login_window.h"
-#include "startup/program_state.h"
-#include "startup/settings.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_login_window.h"
 

@@ -3,11 +3,14 @@
 #include "accounts/backup_window.h"
 #include "grid/grid.h"
 #include "limited_folder.h"
-#include "main/main_window.h"
-#include "startup/program_state.h"
+#include "program/program_state.h"
+#include "sales/sales_page.h"
+#include "stock/stock_page.h"
+#include "test_program.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_backup_window.h"
-#include "ui_main_window.h"
+#include "ui_sales_page.h"
+#include "ui_stock_page.h"
 
 #include "db/database_check.h"
 
@@ -42,13 +45,13 @@ protected:
         login.accountSetPath = shopPath;
         login.accountSetName = QStringLiteral("店.mdb");
         login.loggedIn = 1;
-        main = std::make_unique<MainWindow>();
-        ASSERT_TRUE(main->connection().open(shopPath));
-        main->ui->表格_库存->ColumnSetCount(7);
-        main->ui->表格_库存->RowSetCount(1);
-        main->ui->表格_销售明细->ColumnSetCount(17);
-        main->ui->表格_销售明细->RowSetCount(1);
-        window = std::make_unique<BackupWindow>(*main);
+        main = std::make_unique<test::TestProgram>();
+        ASSERT_TRUE(main->frame().connection().open(shopPath));
+        main->stock().ui->表格_库存->ColumnSetCount(7);
+        main->stock().ui->表格_库存->RowSetCount(1);
+        main->sales().ui->表格_销售明细->ColumnSetCount(17);
+        main->sales().ui->表格_销售明细->RowSetCount(1);
+        window = std::make_unique<BackupWindow>(main->frame());
         window->setClock([] { return kNow; });
         window->onCreated();
     }
@@ -73,7 +76,7 @@ protected:
     const QString shopPath = folder.filePath("店.mdb");
     ScriptedDialogs dialogs;
     ScopedDialogs scoped{dialogs};
-    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<test::TestProgram> main;
     std::unique_ptr<BackupWindow> window;
 };
 
@@ -98,20 +101,20 @@ TEST_F(BackupWindowTest, ProposesANameInTheBackupFolderAndKeepsItWhenTheChoiceIs
 TEST_F(BackupWindowTest, BackupWhileTheMainConnectionIsOpenHoldsEveryRow)
 {
     // Enough rows for many backup steps, some of them in a read the main window keeps open.
-    addLotsAndSales(main->connection(), "B2", 3000);
+    addLotsAndSales(main->frame().connection(), "B2", 3000);
     const QStringList rows = dumpAccountSet(shopPath);
     ASSERT_GT(QFileInfo(shopPath).size(), 1 << 20);
-    db::RecordSet open = main->connection().query("SELECT * FROM 库存");
+    db::RecordSet open = main->frame().connection().query("SELECT * FROM 库存");
     window->BackupDatabase();
     EXPECT_EQ(dialogs.messages(), QStringList{"备份成功！"});
-    EXPECT_TRUE(main->connection().isOpen());
+    EXPECT_TRUE(main->frame().connection().isOpen());
     EXPECT_EQ(backups(), QStringList{"店.mdb-" + kStamp + ".bak"});
     EXPECT_EQ(dumpAccountSet(proposed()), rows);
     EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Hidden | QDir::Files).size(), 1)
         << "no temporary file left";
 
     // A second backup under the same name replaces the first with a complete copy.
-    addLotsAndSales(main->connection(), "C3", 1);
+    addLotsAndSales(main->frame().connection(), "C3", 1);
     window->BackupDatabase();
     EXPECT_EQ(dumpAccountSet(proposed()), dumpAccountSet(shopPath));
 }
@@ -125,7 +128,7 @@ TEST_F(BackupWindowTest, BackupIntoAFolderThatCannotBeWrittenKeepsTheOldBackup)
         QFile f(target);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    addLotsAndSales(main->connection(), "B2", 200);
+    addLotsAndSales(main->frame().connection(), "B2", 200);
     dialogs.answerFolder(full.path());
     window->ChooseBackupFolder();
     full.fillUp();
@@ -154,7 +157,7 @@ TEST_F(BackupWindowTest, RestoreOfAValidBackupReplacesTheAccountSetAndRefreshesT
     window->BackupDatabase();
     const QString backup = proposed();
     const QStringList backedUp = dumpAccountSet(backup);
-    addLotsAndSales(main->connection(), "Z9", 2);
+    addLotsAndSales(main->frame().connection(), "Z9", 2);
     const QStringList beforeRestore = dumpAccountSet(shopPath);
     dialogs.clear();
 
@@ -171,12 +174,14 @@ TEST_F(BackupWindowTest, RestoreOfAValidBackupReplacesTheAccountSetAndRefreshesT
         << "the replaced account set is kept";
 
     // The main window reads the restored file through its reopened connection.
-    EXPECT_TRUE(main->connection().isOpen());
-    EXPECT_EQ(main->connection().query("SELECT count(*) FROM 库存 WHERE 编码 = 'Z9'").number(0), 0);
-    const Grid &stock = *main->ui->表格_库存;
+    EXPECT_TRUE(main->frame().connection().isOpen());
+    EXPECT_EQ(
+        main->frame().connection().query("SELECT count(*) FROM 库存 WHERE 编码 = 'Z9'").number(0),
+        0);
+    const Grid &stock = *main->stock().ui->表格_库存;
     EXPECT_EQ(stock.CellGetValue(1, 0), "A1");
     EXPECT_NE(stock.CellGetValue(2, 0), "Z9");
-    const QTabBar *ranges = main->ui->销售明细_选择夹_时间段;
+    const QTabBar *ranges = main->sales().ui->销售明细_选择夹_时间段;
     EXPECT_EQ(ranges->tabText(ranges->currentIndex()), "搜索");
 }
 
@@ -231,7 +236,7 @@ TEST_F(BackupWindowTest, RestoreOfAFileThatIsNoAccountSetChangesNothing)
         EXPECT_EQ(dialogs.messages(), QStringList{"数据恢复失败！"});
         EXPECT_EQ(folder.readFile("店.mdb"), before);
         EXPECT_EQ(backups(), backupsBefore) << "no automatic backup";
-        EXPECT_TRUE(main->connection().isOpen());
+        EXPECT_TRUE(main->frame().connection().isOpen());
         EXPECT_EQ(QDir(folder.path()).entryList({".*"}, QDir::Hidden | QDir::Files), QStringList())
             << "no temporary file left";
     }
@@ -257,7 +262,7 @@ TEST_F(BackupWindowTest, RestoreOfABackupInWalModeLeavesTheSetInTheRollbackJourn
     EXPECT_EQ(dialogs.messages(), QStringList{"数据恢复成功！"});
     EXPECT_EQ(dumpAccountSet(shopPath), rows);
     EXPECT_EQ(folder.readFile("店.mdb").mid(18, 2), QByteArray("\x01\x01", 2));
-    EXPECT_EQ(main->connection().query("PRAGMA journal_mode").text(0), "delete");
+    EXPECT_EQ(main->frame().connection().query("PRAGMA journal_mode").text(0), "delete");
     EXPECT_FALSE(QFileInfo::exists(shopPath + "-wal"));
 
     // The same backup on a read-only medium, where SQLite cannot make the files a WAL-mode file
@@ -268,7 +273,7 @@ TEST_F(BackupWindowTest, RestoreOfABackupInWalModeLeavesTheSetInTheRollbackJourn
         ASSERT_EQ(::mount(nullptr, QFile::encodeName(medium.path()).constData(), nullptr,
                           MS_REMOUNT | MS_RDONLY, nullptr),
                   0);
-        addLotsAndSales(main->connection(), "Z9", 1);
+        addLotsAndSales(main->frame().connection(), "Z9", 1);
         dialogs.clear();
         restoreFrom(medium.filePath("wal.bak"));
         EXPECT_EQ(dialogs.messages(), QStringList{"数据恢复成功！"});
@@ -312,7 +317,7 @@ TEST_F(BackupWindowTest, RestoreMendsADamagedAccountSetAndKeepsItsBytes)
 {
     window->BackupDatabase();
     const QString backup = proposed();
-    main->connection().close(); // as the start leaves it for an account set it cannot use
+    main->frame().connection().close(); // as the start leaves it for an account set it cannot use
     const QByteArray damaged(20000, 'x');
     ASSERT_TRUE(folder.writeFile("店.mdb", damaged));
     window->setClock([] { return kNow.addSecs(1); });
@@ -321,7 +326,7 @@ TEST_F(BackupWindowTest, RestoreMendsADamagedAccountSetAndKeepsItsBytes)
     EXPECT_EQ(dialogs.messages(), QStringList{"数据恢复成功！"});
     EXPECT_EQ(dumpAccountSet(shopPath), dumpAccountSet(backup));
     EXPECT_EQ(folder.readFile("backup/店.mdb-2011-05-01-09-05-04.bak"), damaged);
-    EXPECT_TRUE(main->connection().isOpen());
+    EXPECT_TRUE(main->frame().connection().isOpen());
 }
 
 TEST_F(BackupWindowTest, CopiesPutInPlaceHaveThePermissionsOfAFileWrittenThere)
@@ -334,7 +339,7 @@ TEST_F(BackupWindowTest, CopiesPutInPlaceHaveThePermissionsOfAFileWrittenThere)
     window->BackupDatabase();
     const QString backup = proposed();
     EXPECT_EQ(QFile::permissions(backup), fresh);
-    main->connection().close();
+    main->frame().connection().close();
     ASSERT_TRUE(folder.writeFile("店.mdb", QByteArray(20000, 'x')));
     const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
                                       QFile::WriteUser | QFile::ReadGroup | QFile::WriteGroup;
@@ -351,7 +356,7 @@ TEST_F(BackupWindowTest, RestoreReachesASecondProgramThatHasTheAccountSetOpen)
 {
     window->BackupDatabase();
     const QString backup = proposed();
-    addLotsAndSales(main->connection(), "Z9", 1);
+    addLotsAndSales(main->frame().connection(), "Z9", 1);
     // Another copy of the program works on the same account set and goes on after the restore.
     db::Connection other(shopPath);
     ASSERT_EQ(other.query("SELECT count(*) FROM 库存 WHERE 编码 = 'Z9'").number(0), 1);
@@ -366,12 +371,14 @@ TEST_F(BackupWindowTest, RestoreReachesASecondProgramThatHasTheAccountSetOpen)
     db::Connection fresh(shopPath);
     EXPECT_EQ(fresh.query("SELECT count(*) FROM 库存 WHERE 编码 = 'Y8'").number(0), 1)
         << "what the other program writes after the restore is kept";
-    EXPECT_EQ(main->connection().query("SELECT count(*) FROM 库存 WHERE 编码 = 'Y8'").number(0), 1);
+    EXPECT_EQ(
+        main->frame().connection().query("SELECT count(*) FROM 库存 WHERE 编码 = 'Y8'").number(0),
+        1);
 }
 
 TEST_F(BackupWindowTest, BackupOfAnAccountSetThatDoesNotReadNamesTheAccountSet)
 {
-    main->connection().close(); // as the start leaves it for an account set it cannot use
+    main->frame().connection().close(); // as the start leaves it for an account set it cannot use
     ASSERT_TRUE(folder.writeFile("店.mdb", QByteArray(20000, 'x')));
     window->BackupDatabase();
     EXPECT_EQ(dialogs.messages(),

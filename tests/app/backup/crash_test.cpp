@@ -7,19 +7,21 @@
 #include "accounts/backup_window.h"
 #include "child_program.h"
 #include "db/database_check.h"
+#include "frame/program_frame.h"
 #include "grid/grid.h"
 #include "grid_templates.h"
 #include "login_driver.h"
-#include "main/main_window.h"
+#include "program/program_state.h"
+#include "program/settings.h"
 #include "startup/login_window.h"
-#include "startup/program_state.h"
-#include "startup/settings.h"
+#include "startup/main_window_creation.h"
+#include "stock/stock_page.h"
 #include "test_login.h"
 #include "ui/scripted_dialogs.h"
 #include "ui/window_loading.h"
 #include "ui_backup_window.h"
 #include "ui_login_window.h"
-#include "ui_main_window.h"
+#include "ui_stock_page.h"
 
 #include <QDir>
 #include <QPointer>
@@ -85,7 +87,8 @@ protected:
     void logIn()
     {
         logInAsAdministratorOnNextLogin("店.mdb");
-        main = new MainWindow;
+        program = buildProgram();
+        main = program.window;
         ASSERT_TRUE(loadModeless(main));
     }
 
@@ -93,7 +96,7 @@ protected:
     std::unique_ptr<BackupWindow> logInAndOpenBackupWindow()
     {
         logIn();
-        auto window = std::make_unique<BackupWindow>(*main);
+        auto window = std::make_unique<BackupWindow>(*program.frame);
         window->setClock([] { return kNow; });
         window->onCreated();
         return window;
@@ -131,7 +134,8 @@ protected:
     const QString shop = folder.filePath("店.mdb");
     ScriptedDialogs dialogs;
     ScopedDialogs scoped{dialogs};
-    QPointer<MainWindow> main;
+    ProgramWindows program; // valid while `main` is there
+    QPointer<QWidget> main;
 };
 
 } // namespace
@@ -142,8 +146,8 @@ TEST_F(CrashTest, LoginAfterAKilledImportOpensTheSetWithoutTheImport)
     killAnImport();
     logIn();
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(",").toStdString();
-    ASSERT_TRUE(main->connection().isOpen());
-    const Grid &stock = *main->ui->表格_库存;
+    ASSERT_TRUE(program.frame->connection().isOpen());
+    const Grid &stock = *program.stock->ui->表格_库存;
     QStringList codes;
     for (int row = 1; row < stock.RowGetCount(); ++row)
         codes << stock.CellGetValue(row, 0);
@@ -162,18 +166,18 @@ TEST_F(CrashTest, LoginDuringAnotherProgramsDeleteFailsWithAClearMessage)
     logIn();
     EXPECT_EQ(dialogs.messages(),
               QStringList{"无法打开套账文件“" + shop + "”：另一个程序正在删除该套账。"});
-    EXPECT_FALSE(main->connection().isOpen());
+    EXPECT_FALSE(program.frame->connection().isOpen());
 }
 
 TEST_F(CrashTest, RestoreOverASetWithAHotJournalGivesExactlyTheBackup)
 {
     const std::unique_ptr<BackupWindow> opened = logInAndOpenBackupWindow();
     BackupWindow &window = *opened;
-    ASSERT_TRUE(main->connection().isOpen());
+    ASSERT_TRUE(program.frame->connection().isOpen());
     window.BackupDatabase();
     const QString backup = window.ui()->编辑框1->text();
     const QStringList backedUp = dumpAccountSet(backup);
-    addLotsAndSales(main->connection(), "Z9", 2);
+    addLotsAndSales(program.frame->connection(), "Z9", 2);
     const QStringList beforeKill = dumpAccountSet(shop);
     killAnImport(); // another copy of the program, while this one has the set open
 
@@ -185,7 +189,7 @@ TEST_F(CrashTest, RestoreOverASetWithAHotJournalGivesExactlyTheBackup)
     EXPECT_FALSE(QFileInfo::exists(shop + "-journal"));
     EXPECT_EQ(dumpAccountSet(folder.filePath("backup/店.mdb-2011-05-01-09-06-03.bak")), beforeKill)
         << "the replaced set is kept with its committed rows";
-    EXPECT_EQ(main->connection().query("SELECT count(*) FROM 库存").number(0), 3);
+    EXPECT_EQ(program.frame->connection().query("SELECT count(*) FROM 库存").number(0), 3);
 }
 
 TEST_F(CrashTest, DeleteOfASetWithAHotJournalKeepsTheCommittedRows)
@@ -303,7 +307,7 @@ TEST_F(CrashTest, RestoreBesideAProgramWritingEveryTenMillisecondsFinishes)
     window.BackupDatabase();
     const QString backup = window.ui()->编辑框1->text();
     const QStringList backedUp = dumpAccountSet(backup);
-    addLotsAndSales(main->connection(), "Z9", 2);
+    addLotsAndSales(program.frame->connection(), "Z9", 2);
     ChildProgram writer;
     ASSERT_TRUE(writer.startAndWait({"write", shop, "10"}));
 
@@ -346,7 +350,7 @@ TEST_F(CrashTest, BackupRestoreAndDeleteBesideASetKeptLockedSaySoAndChangeNothin
     BackupWindow &window = *opened;
     window.BackupDatabase();
     const QString backup = window.ui()->编辑框1->text();
-    addLotsAndSales(main->connection(), "Z9", 2);
+    addLotsAndSales(program.frame->connection(), "Z9", 2);
     const QStringList before = dumpAccountSet(shop);
     lock();
 

@@ -1,12 +1,11 @@
 // The windows "月销售统计" and "日销售统计" on the demo account set, with a grab of each.
 #include "accounts/account_set_files.h"
-#include "main/main_window.h"
-#include "main/window_openers.h"
+#include "program/program_state.h"
 #include "reports/chart_lists.h"
 #include "reports/daily_chart_window.h"
 #include "reports/monthly_chart_window.h"
-#include "startup/program_state.h"
 #include "temp_program_folder.h"
+#include "test_program.h"
 #include "ui/curve_chart.h"
 #include "ui/modal_driver.h"
 #include "ui_daily_chart_window.h"
@@ -225,7 +224,8 @@ TEST_F(ChartWindow, UnreadableAccountSetDrawsZeros)
 // The navigation bar's openers show the windows modally over the main window.
 TEST_F(ChartWindow, OpenersShowTheWindowsOverTheMainWindow)
 {
-    MainWindow main;
+    test::TestProgram program;
+    QWidget &main = *program.window();
     QStringList titles;
     for (auto open : {&OpenMonthlyChartWindow, &OpenDailyChartWindow}) {
         actOnNextModal([&](QWidget *window) {
@@ -233,7 +233,7 @@ TEST_F(ChartWindow, OpenersShowTheWindowsOverTheMainWindow)
             EXPECT_EQ(window->parentWidget(), &main);
             window->close();
         });
-        open(main);
+        open(program.frame());
     }
     EXPECT_EQ(titles, QStringList({"月销售统计", "日销售统计"}));
 }

@@ -6,29 +6,33 @@
 #include "db/connection.h"
 #include "finance/income_entry_window.h"
 #include "finance/income_list_window.h"
+#include "frame/program_frame.h"
 #include "grid/grid.h"
 #include "lists/list_output.h"
-#include "main/main_window.h"
+#include "program/program_state.h"
+#include "program/settings.h"
 #include "sales/sale_edit.h"
 #include "sales/sale_edit_window.h"
 #include "sales/sale_window.h"
 #include "sales/sales_list.h"
 #include "sales/sales_number.h"
-#include "startup/program_state.h"
-#include "startup/settings.h"
+#include "sales/sales_page.h"
+#include "startup/main_window_creation.h"
 #include "stock/import_window.h"
 #include "stock/stock_entry_window.h"
 #include "stock/stock_list.h"
+#include "stock/stock_page.h"
 #include "temp_program_folder.h"
 #include "test_login.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_backup_window.h"
 #include "ui_income_entry_window.h"
 #include "ui_income_list_window.h"
-#include "ui_main_window.h"
 #include "ui_password_window.h"
 #include "ui_sale_window.h"
+#include "ui_sales_page.h"
 #include "ui_stock_entry_window.h"
+#include "ui_stock_page.h"
 #include "ui_user_window.h"
 #include "users/password_cipher.h"
 #include "users/password_window.h"
@@ -81,10 +85,11 @@ protected:
     {
         if (main)
             return;
-        main = new MainWindow;
-        ASSERT_TRUE(main->connection().open(shopPath));
-        main->ui->表格_销售明细->ColumnSetCount(17);
-        main->ui->表格_销售明细->RowSetCount(1);
+        program = buildProgram();
+        main = program.window;
+        ASSERT_TRUE(program.frame->connection().open(shopPath));
+        program.sales->ui->表格_销售明细->ColumnSetCount(17);
+        program.sales->ui->表格_销售明细->RowSetCount(1);
     }
 
     // Runs the step, which must meet the dialog whose text or title starts with `text`; afterwards
@@ -121,18 +126,18 @@ protected:
     // Lists the stock and focuses the first product and its first lot.
     void focusFirstLot()
     {
-        QueryStock(*main);
-        main->ui->表格_库存->CellSetFocus(1, 0);
-        QueryStockDetail(*main);
-        main->ui->表格_库存明细->CellSetFocus(1, 0);
+        QueryStock(*program.stock);
+        program.stock->ui->表格_库存->CellSetFocus(1, 0);
+        QueryStockDetail(*program.stock);
+        program.stock->ui->表格_库存明细->CellSetFocus(1, 0);
         programState().stockSourceGrid = "库存明细";
     }
     // Lists today's sales and focuses the first one.
     void focusFirstSale()
     {
-        QuerySales(*main);
-        ASSERT_EQ(main->ui->表格_销售明细->CellGetValue(1, 1), "XS1");
-        main->ui->表格_销售明细->CellSetFocus(1, 0);
+        QuerySales(*program.sales);
+        ASSERT_EQ(program.sales->ui->表格_销售明细->CellGetValue(1, 1), "XS1");
+        program.sales->ui->表格_销售明细->CellSetFocus(1, 0);
     }
 
     TempProgramFolder folder;
@@ -140,7 +145,8 @@ protected:
     db::Connection shop;
     ScriptedDialogs dialogs;
     ScopedDialogs scoped{dialogs};
-    QPointer<MainWindow> main;
+    ProgramWindows program; // valid while `main` is there
+    QPointer<QWidget> main;
     QString goneAt;
     qsizetype callsWhenGone = -1;
 };
@@ -152,7 +158,7 @@ TEST_F(WindowGoneTest, DeletingALot)
     addLot();
     focusFirstLot();
     dialogs.answer(true);
-    goneDuring("确认删除该记录？", [&] { DeleteStockLot(*main); });
+    goneDuring("确认删除该记录？", [&] { DeleteStockLot(*program.stock); });
     EXPECT_EQ(count("库存"), 1) << "the question's answer came with the window gone";
 }
 
@@ -178,7 +184,7 @@ TEST_F(WindowGoneTest, DeletingASale)
             shop.execute("DELETE FROM 销售明细");
         dialogs.clear();
         dialogs.answer(true);
-        goneDuring(c.goneAt, [&] { DeleteSale(*main); });
+        goneDuring(c.goneAt, [&] { DeleteSale(*program.sales); });
         EXPECT_EQ(count("销售明细"), c.salesLeft);
     }
 }
@@ -191,24 +197,24 @@ TEST_F(WindowGoneTest, MessagesOfTheWindowsOverTheMainWindow)
     const struct {
         const char *name;
         const char *goneAt;
-        std::function<void(MainWindow &)> step;
+        std::function<void(const ProgramWindows &)> step;
     } cases[] = {
         {"sale", "销售数量不能大于库存数量!",
-         [](MainWindow &w) { (new SaleWindow(w, SaleSource()))->ConfirmSale(); }},
+         [](const ProgramWindows &w) { (new SaleWindow(*w.stock, SaleSource()))->ConfirmSale(); }},
         {"sale numbers used up", "今天的销售单号已用完",
-         [this](MainWindow &w) {
+         [this](const ProgramWindows &w) {
              shop.execute("UPDATE 销售明细 SET 销售单号 = ?", {SalesDatePrefix() + "9999"});
-             (new SaleWindow(w, SaleSource()))->onCreated();
+             (new SaleWindow(*w.stock, SaleSource()))->onCreated();
              shop.execute("UPDATE 销售明细 SET 销售单号 = 'XS1'");
          }},
         {"sale number taken meanwhile", "销售单号",
-         [this, lot](MainWindow &w) {
+         [this, lot](const ProgramWindows &w) {
              SaleSource source;
              source.product = {"A1", "饮料", "可乐", "瓶"};
              source.lot = lot;
              source.stockLimit = 5;
              source.suggestedPrice = "3";
-             auto *sale = new SaleWindow(w, source);
+             auto *sale = new SaleWindow(*w.stock, source);
              sale->onCreated();
              const QString number = sale->ui()->标签_销售单号->text();
              shop.execute("UPDATE 销售明细 SET 销售单号 = ?", {number});
@@ -218,17 +224,17 @@ TEST_F(WindowGoneTest, MessagesOfTheWindowsOverTheMainWindow)
              shop.execute("UPDATE 销售明细 SET 销售单号 = 'XS1'");
          }},
         {"sale edit", "要修改的销售记录已不存在",
-         [this](MainWindow &w) {
+         [this](const ProgramWindows &w) {
              focusFirstSale();
-             auto *edit = new SaleEditWindow(w, 1);
+             auto *edit = new SaleEditWindow(*w.sales, 1);
              edit->onCreated();
              shop.execute("DELETE FROM 销售明细");
              edit->ConfirmSaleEdit();
          }},
         {"purchase", "进货量必须大于0！",
-         [](MainWindow &w) {
+         [](const ProgramWindows &w) {
              programState().stockEntryMode = "添加";
-             auto *entry = new StockEntryWindow(w, &w);
+             auto *entry = new StockEntryWindow(*w.stock, w.window);
              Ui::StockEntryWindow &ui = *entry->ui();
              for (QComboBox *box : {ui.类别, ui.名称, ui.单位})
                  box->setEditText("x");
@@ -238,23 +244,24 @@ TEST_F(WindowGoneTest, MessagesOfTheWindowsOverTheMainWindow)
              entry->ConfirmStockEntry();
          }},
         {"income list without its account set", "账套数据库打不开",
-         [this](MainWindow &w) {
+         [this](const ProgramWindows &w) {
              const QString kept = loginState().accountSetPath;
              loginState().accountSetPath = folder.filePath("无/店.mdb");
-             (new IncomeListWindow(&w))->onCreated();
+             (new IncomeListWindow(w.window))->onCreated();
              loginState().accountSetPath = kept;
          }},
         {"income entry", "请输入金额！",
-         [](MainWindow &w) {
-             auto *entry = new IncomeEntryWindow(w.connection(), {}, std::nullopt, {}, &w);
+         [](const ProgramWindows &w) {
+             auto *entry =
+                 new IncomeEntryWindow(w.frame->connection(), {}, std::nullopt, {}, w.window);
              entry->onCreated();
              entry->ui()->其它收支_组合框_类别_添加->setCurrentIndex(0);
              entry->ui()->其它收支_组合框_事项_添加->setEditText("房租");
              entry->SaveIncomeEntry();
          }},
         {"user added", "用户添加成功！",
-         [](MainWindow &w) {
-             auto *users = new UserWindow(&w);
+         [](const ProgramWindows &w) {
+             auto *users = new UserWindow(w.window);
              users->onCreated();
              users->ui()->编辑框5->setText("李四");
              users->ui()->编辑框6->setText("1");
@@ -263,8 +270,8 @@ TEST_F(WindowGoneTest, MessagesOfTheWindowsOverTheMainWindow)
              users->AddUser();
          }},
         {"password changed", "密码修改成功！",
-         [](MainWindow &w) {
-             auto *password = new PasswordWindow(&w);
+         [](const ProgramWindows &w) {
+             auto *password = new PasswordWindow(w.window);
              password->onCreated();
              password->ui()->编辑框1->setText("846");
              password->ui()->编辑框2->setText("1");
@@ -276,7 +283,7 @@ TEST_F(WindowGoneTest, MessagesOfTheWindowsOverTheMainWindow)
         SCOPED_TRACE(c.name);
         openMainWindow();
         dialogs.clear();
-        goneDuring(c.goneAt, [&] { c.step(*main); });
+        goneDuring(c.goneAt, [&] { c.step(program); });
     }
 }
 
@@ -328,7 +335,7 @@ TEST_F(WindowGoneTest, BackupWindowChoices)
         SCOPED_TRACE(c.name);
         openMainWindow();
         dialogs.clear();
-        auto *backup = new BackupWindow(*main, main);
+        auto *backup = new BackupWindow(*program.frame, main);
         goneDuring(QString(), [&] { c.step(*backup); });
     }
     EXPECT_EQ(folder.readFile("店.mdb"), before) << "nothing restored";
@@ -337,7 +344,7 @@ TEST_F(WindowGoneTest, BackupWindowChoices)
 // The import window's file choice: the workbook is neither read nor reported on.
 TEST_F(WindowGoneTest, ImportFileChoice)
 {
-    auto *import = new ImportWindow(*main, main);
+    auto *import = new ImportWindow(*program.stock, main);
     import->onCreated();
     dialogs.clear();
     dialogs.answerFile(folder.filePath("不存在.xlsx"));
@@ -368,10 +375,10 @@ TEST_F(WindowGoneTest, AccountSetListOfAGoneWindow)
 TEST_F(WindowGoneTest, ExportOfAGoneList)
 {
     addLot();
-    QueryStock(*main);
-    ASSERT_GT(main->ui->表格_库存->RowGetCount(), 2);
+    QueryStock(*program.stock);
+    ASSERT_GT(program.stock->ui->表格_库存->RowGetCount(), 2);
     const QString path = folder.filePath("库存.xlsx");
     dialogs.answerFile(path);
-    goneDuring("*.xlsx", [&] { exportList(main, *main->ui->表格_库存); });
+    goneDuring("*.xlsx", [&] { exportList(main, *program.stock->ui->表格_库存); });
     EXPECT_FALSE(QFileInfo::exists(path));
 }

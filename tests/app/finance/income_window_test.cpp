@@ -8,12 +8,11 @@
 #include "grid_templates.h"
 #include "key_typing.h"
 #include "list_clicks.h"
-#include "main/main_window.h"
-#include "main/window_openers.h"
 #include "modal_watch.h"
-#include "startup/program_state.h"
+#include "program/program_state.h"
 #include "temp_program_folder.h"
 #include "test_login.h"
+#include "test_program.h"
 #include "ui/modal_driver.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_income_entry_window.h"
@@ -648,14 +647,15 @@ TEST_F(IncomeTest, AModifyOfAGoneEntryAndFailedWritesSaySoAndNeverSucceed)
 
 TEST_F(IncomeTest, TheNavigationOpenerShowsTheWindowOverTheMainWindow)
 {
-    MainWindow main;
+    test::TestProgram program;
+    QWidget &main = *program.window();
     bool opened = false;
     actOnNextModal([&](QWidget *w) {
         opened = qobject_cast<IncomeListWindow *>(w) != nullptr;
         EXPECT_EQ(w->parentWidget(), &main);
         w->close();
     });
-    OpenIncomeListWindow(main);
+    OpenIncomeListWindow(program.frame());
     EXPECT_TRUE(opened);
 }
 

@@ -1,16 +1,17 @@
 #include "accounts/account_set_files.h"
 #include "db/connection.h"
 #include "grid/grid.h"
-#include "main/main_window.h"
+#include "program/program_state.h"
+#include "program/settings.h"
 #include "startup/login_window.h"
 #include "startup/main_window_creation.h"
-#include "startup/program_state.h"
-#include "startup/settings.h"
+#include "stock/stock_page.h"
 #include "temp_program_folder.h"
+#include "test_program.h"
 #include "ui/modal_driver.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_login_window.h"
-#include "ui_main_window.h"
+#include "ui_stock_page.h"
 #include "users/password_cipher.h"
 
 #include <QApplication>
@@ -24,7 +25,10 @@ namespace {
 // Records the stock list's row count at the main window's first paint.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(MainWindow &window) : m_window(window) { window.installEventFilter(this); }
+    explicit FirstPaint(QWidget &window, StockPage &stock) : m_window(window), m_stock(stock)
+    {
+        window.installEventFilter(this);
+    }
 
     int stockRows = -1; // -1 until painted
 
@@ -32,12 +36,13 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
         if (object == &m_window && event->type() == QEvent::Paint && stockRows < 0)
-            stockRows = m_window.ui->表格_库存->RowGetCount();
+            stockRows = m_stock.ui->表格_库存->RowGetCount();
         return false;
     }
 
 private:
-    MainWindow &m_window;
+    QWidget &m_window;
+    StockPage &m_stock;
 };
 
 } // namespace
@@ -67,8 +72,8 @@ TEST(FirstPaint, MainWindowIsPaintedBeforeTheFirstFill)
                                      {name}));
     }
 
-    MainWindow window;
-    FirstPaint firstPaint(window);
+    test::TestProgram program;
+    FirstPaint firstPaint(*program.window(), program.stock());
     actOnNextModal([](QWidget *modal) {
         auto *login = qobject_cast<LoginWindow *>(modal);
         ASSERT_NE(login, nullptr);
@@ -77,10 +82,10 @@ TEST(FirstPaint, MainWindowIsPaintedBeforeTheFirstFill)
         login->ui()->编辑框_密码->setText("846");
         login->login();
     });
-    runMainWindowCreation(window);
+    runMainWindowCreation(program.windows());
 
     ASSERT_EQ(loginState().loggedIn, 1) << qPrintable(dialogs.texts().join("|"));
-    EXPECT_EQ(window.ui->表格_库存->RowGetCount(), 3 + 2); // the fill ran
+    EXPECT_EQ(program.stock().ui->表格_库存->RowGetCount(), 3 + 2); // the fill ran
     EXPECT_GE(firstPaint.stockRows, 0) << "not painted before the function returned";
     EXPECT_LE(firstPaint.stockRows, 2) << "painted only after the fill";
 }

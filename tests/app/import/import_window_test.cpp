@@ -6,13 +6,11 @@
 #include "grid/grid.h"
 #include "grid/xls_reader.h"
 #include "main/roll_up_bar.h"
-#include "main/window_openers.h"
 #include "qt_print.h"
 #include "stock/import_window.h"
 #include "stock/stock_list.h"
 #include "ui/modal_driver.h"
 #include "ui_import_window.h"
-#include "ui_main_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -149,7 +147,7 @@ protected:
 
     QStringList categories()
     {
-        RollUpBar &bar = *w->ui->卷帘菜单;
+        RollUpBar &bar = navigationBar();
         QStringList texts;
         for (int i = 0; i < bar.itemCount(1); ++i)
             texts << bar.itemCaption(1, i);

@@ -6,13 +6,14 @@
 #include "finance/income_list_window.h"
 #include "grid/grid.h"
 #include "grid_templates.h"
-#include "main/main_window.h"
+#include "program/program_state.h"
+#include "program/settings.h"
 #include "sales/sale_window.h"
-#include "startup/program_state.h"
-#include "startup/settings.h"
 #include "stock/stock_entry_window.h"
+#include "stock/stock_page.h"
 #include "temp_program_folder.h"
 #include "test_login.h"
+#include "test_program.h"
 #include "ui/number_entry.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_income_entry_window.h"
@@ -68,8 +69,8 @@ protected:
         ASSERT_TRUE(
             users.execute("INSERT INTO 用户 (用户名, 密码, 用户组) VALUES (?, ?, ?)",
                           {"超级管理员", EncryptText("846", settings().passwordKey), "管理员"}));
-        main = std::make_unique<MainWindow>();
-        ASSERT_TRUE(main->connection().open(shopPath));
+        main = std::make_unique<test::TestProgram>();
+        ASSERT_TRUE(main->frame().connection().open(shopPath));
     }
 
     // Types into a box with real key events, as a user would.
@@ -90,7 +91,7 @@ protected:
     void enterIncome(const QString &item, const QString &remark,
                      const std::function<void(QLineEdit *)> &enterAmount, int kind = kIncome)
     {
-        IncomeEntryWindow window(shop, {}, std::nullopt, {}, main.get());
+        IncomeEntryWindow window(shop, {}, std::nullopt, {}, main->window());
         window.onCreated();
         Ui::IncomeEntryWindow &ui = *window.ui();
         ui.其它收支_组合框_类别_添加->setCurrentIndex(kind);
@@ -102,7 +103,7 @@ protected:
     }
     void enterUser(const QString &name, const std::function<void(QLineEdit *)> &enterPassword)
     {
-        UserWindow window(main.get());
+        UserWindow window(main->window());
         window.onCreated();
         window.ui()->编辑框5->setText(name);
         enterPassword(window.ui()->编辑框6);
@@ -138,7 +139,7 @@ protected:
     db::Connection users;
     ScriptedDialogs dialogs;
     ScopedDialogs scoped{dialogs};
-    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<test::TestProgram> main;
 };
 
 } // namespace
@@ -165,7 +166,7 @@ TEST_F(InputBoundsTest, TextsAndNumbersAreStoredSoundOrRefusedWithAMessage)
          [&] {
              enterIncome("房租", "", typed("9999999999999.99"));
              enterIncome("电费", "", typed("0.01"), kExpense);
-             IncomeListWindow list(main.get());
+             IncomeListWindow list(main->window());
              list.onCreated();
              const Grid &grid = *list.ui()->其它收支_表格;
              EXPECT_EQ(grid.CellGetValue(grid.RowGetCount() - 1, 3), "9999999999999.98");
@@ -219,7 +220,7 @@ TEST_F(InputBoundsTest, TextsAndNumbersAreStoredSoundOrRefusedWithAMessage)
              source.product.unit = "瓶";
              source.lot = shop.lastInsertId();
              source.stockLimit = 100;
-             SaleWindow window(*main, source);
+             SaleWindow window(main->stock(), source);
              window.onCreated();
              window.ui()->编辑框_销售价->selectAll();
              type(window.ui()->编辑框_销售价, "9999999999999");
@@ -233,7 +234,7 @@ TEST_F(InputBoundsTest, TextsAndNumbersAreStoredSoundOrRefusedWithAMessage)
         {"a purchase whose amount goes over the bound",
          [&] {
              programState().stockEntryMode = "添加";
-             StockEntryWindow window(*main, main.get());
+             StockEntryWindow window(main->stock(), main->window());
              window.onCreated();
              Ui::StockEntryWindow &ui = *window.ui();
              for (QComboBox *box : {ui.类别, ui.名称, ui.单位})
@@ -254,7 +255,7 @@ TEST_F(InputBoundsTest, TextsAndNumbersAreStoredSoundOrRefusedWithAMessage)
          {unstorablePasswordMessage()}},
         {"a NUL pasted into a changed password",
          [&] {
-             PasswordWindow window(main.get());
+             PasswordWindow window(main->window());
              window.onCreated();
              window.ui()->编辑框1->setText("846");
              paste(window.ui()->编辑框2, QString("ab") + QChar(0) + "cd");
@@ -271,7 +272,7 @@ TEST_F(InputBoundsTest, TextsAndNumbersAreStoredSoundOrRefusedWithAMessage)
          [&] {
              QComboBox list;
              dialogs.answerInput(longName);
-             NewAccountSet(main.get(), list);
+             NewAccountSet(main->window(), list);
          },
          [&] { return QString::number(QDir(folder.path()).entryList({"*.mdb"}).size()); },
          "2",
@@ -280,7 +281,7 @@ TEST_F(InputBoundsTest, TextsAndNumbersAreStoredSoundOrRefusedWithAMessage)
          [&] {
              QComboBox list;
              dialogs.answerInput(QString(50, u'店'));
-             NewAccountSet(main.get(), list);
+             NewAccountSet(main->window(), list);
          },
          [&] { return QString::number(QDir(folder.path()).entryList({"*.mdb"}).size()); },
          "3",

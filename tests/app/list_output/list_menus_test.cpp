@@ -5,11 +5,11 @@
 #include "grid/grid_print.h"
 #include "list_clicks.h"
 #include "main_lists_fixture.h"
+#include "program/program_state.h"
 #include "sales/sale_edit_window.h"
 #include "sales/sale_window.h"
 #include "sales/sales_list.h"
 #include "sales/sales_query.h"
-#include "startup/program_state.h"
 #include "stock/stock_entry_window.h"
 #include "stock/stock_list.h"
 #include "ui_sale_edit_window.h"
@@ -53,8 +53,8 @@ protected:
         // As the window's creation sets them, for the columns' widths.
         programState().stockProportions = {0.17f, 0.4f, 0.08f, 0.08f, 0.09f, 0.09f, 0.09f};
         programState().lotProportions = {0.14f, 0.28f, 0.13f, 0.11f, 0.11f, 0.13f, 0.1f};
-        w->resize(1000, 700);
-        w->show(); // the lists at their sizes, so that a click's row is the row aimed at
+        w->window()->resize(1000, 700);
+        w->window()->show(); // the lists at their sizes, so that a click's row is the row aimed at
     }
 
     Grid &products() { return stock(); }
@@ -62,21 +62,21 @@ protected:
     qint64 addLot(const QString &code, const QString &name, double quantity, double price,
                   const QString &date)
     {
-        EXPECT_TRUE(w->connection().execute(
+        EXPECT_TRUE(w->frame().connection().execute(
             QStringLiteral(
                 "INSERT INTO 库存 (编码, 类别, 名称, 单位, 进货量, 进货价, 进货金额, 销售价, "
                 "销售量, 销售金额, 库存量, 库存金额, 进货日期, 供货商, 备注) "
                 "VALUES (?, '文具', ?, '支', ?, ?, ?, ?, 0, 0, ?, ?, ?, '甲厂', '')"),
             {code, name, quantity, price, quantity * price, price * 1.5, quantity, quantity * price,
              date}));
-        return w->connection().lastInsertId();
+        return w->frame().connection().lastInsertId();
     }
 
     // Sales of one row each, numbered 2012101500NN.
     void addSales(int count)
     {
         for (int i = 0; i < count; ++i) {
-            EXPECT_TRUE(w->connection().execute(
+            EXPECT_TRUE(w->frame().connection().execute(
                 QStringLiteral(
                     "INSERT INTO 销售明细 (类别, 编码, 名称, 单位, 进货价, 销售价, 销售量, "
                     "销售额, 欠款, 利润, 销售日期, 进货日期, 客户, 备注, 用户, 库存ID, "
@@ -96,7 +96,7 @@ protected:
                       QStringLiteral("2012-09-05 00:00:00"));
         lotC = addLot(QStringLiteral("P02"), QStringLiteral("钢笔"), 4, 5,
                       QStringLiteral("2012-09-03 00:00:00"));
-        QueryStock(*w);
+        QueryStock(w->stock());
     }
 
     int productRow(const QString &code)
@@ -143,7 +143,7 @@ TEST_F(ListMenusTest, EachGestureOfTheStockListsReachesItsRoutine)
     const QString several = QStringLiteral("该商品有多条进货记录，请在下面库存明细表选择%1！");
     const QStringList confirm{QStringLiteral("确认删除该记录？")};
     addSales(150); // a sales list of more pages, which a wrong preview would show
-    QuerySales(*w);
+    QuerySales(w->sales());
     const int pages = printGridToPdf(products(), folder.filePath(QStringLiteral("库存.pdf")));
     ASSERT_LT(pages, printGridToPdf(sales(), folder.filePath(QStringLiteral("销售.pdf"))));
     const QString stockPreview = previewText(pages);
@@ -191,7 +191,7 @@ TEST_F(ListMenusTest, EachGestureOfTheStockListsReachesItsRoutine)
         const QString item = c.item ? QString::fromUtf8(c.item) : QStringLiteral("双击");
         SCOPED_TRACE(
             (list + ' ' + c.product + ' ' + QString::number(c.lotRow) + ' ' + item).toStdString());
-        QueryStock(*w);
+        QueryStock(w->stock());
         clickProduct(QString::fromUtf8(c.product));
         Grid &grid = list == "products" ? products() : lots();
         const int row = list == "products" ? productRow(QString::fromUtf8(c.product)) : c.lotRow;
@@ -201,7 +201,7 @@ TEST_F(ListMenusTest, EachGestureOfTheStockListsReachesItsRoutine)
                 return;
             }
             QMenu *menu = test::rightClickRow(grid, row);
-            ASSERT_EQ(menu, w->库存菜单);
+            ASSERT_EQ(menu, w->stock().库存菜单);
             ASSERT_TRUE(test::chooseMenuItem(menu, item));
         });
         EXPECT_EQ(seen, c.expected);
@@ -218,13 +218,13 @@ TEST_F(ListMenusTest, TheStockMenuShowsTheInfoItemOfTheListItOpenedOn)
     QMenu *menu = test::rightClickRow(products(), productRow(QStringLiteral("P01")));
     ASSERT_TRUE(menu);
     EXPECT_EQ(test::visibleItems(menu), common);
-    EXPECT_TRUE(w->stockMenuItems.productInfo->isVisible());
+    EXPECT_TRUE(w->stock().menuItems.productInfo->isVisible());
     EXPECT_EQ(lots().RowGetCount(), 4) << "the two lots of P01 and the totals";
     menu->close();
     menu = test::rightClickRow(lots(), 1);
     ASSERT_TRUE(menu);
     EXPECT_EQ(test::visibleItems(menu), common);
-    EXPECT_TRUE(w->stockMenuItems.lotInfo->isVisible());
+    EXPECT_TRUE(w->stock().menuItems.lotInfo->isVisible());
     menu->close();
 }
 
@@ -232,7 +232,7 @@ TEST_F(ListMenusTest, EachGestureOfTheSalesListReachesItsRoutine)
 {
     addSales(150);
     w->showTabPage(1);
-    QuerySales(*w);
+    QuerySales(w->sales());
     const int row = 3;
     const QString number = sales().CellGetValue(row, kSalesColNumber);
     ASSERT_EQ(number.size(), 12);
@@ -258,7 +258,7 @@ TEST_F(ListMenusTest, EachGestureOfTheSalesListReachesItsRoutine)
                 return;
             }
             QMenu *menu = test::rightClickRow(sales(), c.row);
-            ASSERT_EQ(menu, w->销售菜单);
+            ASSERT_EQ(menu, w->sales().销售菜单);
             EXPECT_EQ(test::visibleItems(menu), (QStringList{"删除/退货", "导出Excel", "打印"}))
                 << "修改 stays hidden";
             ASSERT_TRUE(test::chooseMenuItem(menu, QString::fromUtf8(c.item)));
@@ -269,8 +269,8 @@ TEST_F(ListMenusTest, EachGestureOfTheSalesListReachesItsRoutine)
 
 TEST_F(ListMenusTest, ItemsOfListsWithoutDataDoNothing)
 {
-    QueryStock(*w);
-    QuerySales(*w);
+    QueryStock(w->stock());
+    QuerySales(w->sales());
     ASSERT_EQ(products().RowGetCount(), 2);
     ASSERT_EQ(sales().RowGetCount(), 2);
     w->showTabPage(1); // the sales list shown; the stock list keeps its size

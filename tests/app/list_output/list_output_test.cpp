@@ -8,17 +8,18 @@
 #include "grid_templates.h"
 #include "list_clicks.h"
 #include "lists/list_output.h"
-#include "main/list_printing.h"
-#include "main/main_window.h"
 #include "main_lists_fixture.h"
+#include "program/program_state.h"
 #include "sales/sales_list.h"
 #include "sales/sales_page.h"
-#include "startup/program_state.h"
 #include "stock/stock_list.h"
+#include "stock/stock_page.h"
 #include "temp_program_folder.h"
 #include "test_login.h"
+#include "test_program.h"
 #include "ui/scripted_dialogs.h"
-#include "ui_main_window.h"
+#include "ui_sales_page.h"
+#include "ui_stock_page.h"
 #include "workbook_csv.h"
 
 #include "qt_print.h"
@@ -49,7 +50,7 @@ class ListOutputTest : public test::MainListsTest {
 protected:
     void addLot(const QString &code, const QString &name, double quantity, double price)
     {
-        ASSERT_TRUE(w->connection().execute(
+        ASSERT_TRUE(w->frame().connection().execute(
             QStringLiteral(
                 "INSERT INTO 库存 (编码, 类别, 名称, 单位, 进货量, 进货价, 进货金额, 销售价, "
                 "销售量, 销售金额, 库存量, 库存金额, 进货日期, 供货商, 备注) "
@@ -62,7 +63,7 @@ protected:
     void addSaleRow(const QString &number, const QString &name, double quantity, double price,
                     double debt, const QString &customer)
     {
-        ASSERT_TRUE(w->connection().execute(
+        ASSERT_TRUE(w->frame().connection().execute(
             QStringLiteral(
                 "INSERT INTO 销售明细 (类别, 编码, 名称, 单位, 进货价, 销售价, 销售量, 销售额, "
                 "欠款, 利润, 销售日期, 进货日期, 客户, 备注, 用户, 库存ID, 销售单号) "
@@ -88,8 +89,8 @@ protected:
             addSaleRow(QStringLiteral("2012101510%1").arg(i / 3, 2, 10, QLatin1Char('0')),
                        QStringLiteral("本子%1").arg(i), 1 + i % 4, 3.25, 0,
                        QStringLiteral("客户%1").arg(i));
-        QueryStock(*w);
-        QuerySales(*w);
+        QueryStock(w->stock());
+        QuerySales(w->sales());
     }
 
     // The grid as shown: every cell of the shown columns, the other cells of a merged block
@@ -164,16 +165,16 @@ TEST_F(ListOutputTest, RowCountRulesOfTheMembers)
 
 TEST_F(ListOutputTest, MenuItemsOfEmptyListsDoNothing)
 {
-    QueryStock(*w);
-    QuerySales(*w);
+    QueryStock(w->stock());
+    QuerySales(w->sales());
     ASSERT_EQ(stock().RowGetCount(), 2);
     ASSERT_EQ(sales().RowGetCount(), 2);
-    for (QAction *item : {w->stockMenuItems.printList, w->salesMenuItems.printList}) {
+    for (QAction *item : {w->stock().menuItems.printList, w->sales().menuItems.printList}) {
         SCOPED_TRACE(item->text().toStdString());
         EXPECT_FALSE(runPreview([item] { item->trigger(); }, false).opened);
     }
-    w->stockMenuItems.exportList->trigger();
-    w->salesMenuItems.exportList->trigger();
+    w->stock().menuItems.exportList->trigger();
+    w->sales().menuItems.exportList->trigger();
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
@@ -189,9 +190,9 @@ TEST_F(ListOutputTest, ExportsOfStockAndSalesListsHoldEveryCellAsShown)
 
     // Names typed without an extension get ".xlsx".
     dialogs.answerFile(folder.filePath(QStringLiteral("库存")));
-    w->stockMenuItems.exportList->trigger();
+    w->stock().menuItems.exportList->trigger();
     dialogs.answerFile(folder.filePath(QStringLiteral("销售.xlsx")));
-    w->salesMenuItems.exportList->trigger();
+    w->sales().menuItems.exportList->trigger();
     EXPECT_TRUE(dialogs.messages().isEmpty()) << "success says nothing";
     const QString stockFile = folder.filePath(QStringLiteral("库存.xlsx"));
     const QString salesFile = folder.filePath(QStringLiteral("销售.xlsx"));
@@ -234,7 +235,7 @@ TEST_F(ListOutputTest, PreviewOfALongSalesListHasSeveralPagesInTheDialogAndThePd
     ASSERT_GT(sales().RowGetCount(), 150);
     const int pdfPages = printGridToPdf(sales(), folder.filePath(QStringLiteral("销售.pdf")));
     EXPECT_GE(pdfPages, 3);
-    const Preview seen = runPreview([this] { w->salesMenuItems.printList->trigger(); }, true);
+    const Preview seen = runPreview([this] { w->sales().menuItems.printList->trigger(); }, true);
     EXPECT_TRUE(seen.opened);
     EXPECT_EQ(seen.title, kPreviewTitle);
     EXPECT_EQ(seen.pages, pdfPages);
@@ -247,10 +248,10 @@ TEST_F(ListOutputTest, FailedExportNamesTheFileAndKeepsTheOldOne)
     const QString blocked = folder.filePath(QStringLiteral("占用.xlsx"));
     ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/内容")));
     dialogs.answerFile(blocked);
-    w->stockMenuItems.exportList->trigger();
+    w->stock().menuItems.exportList->trigger();
     const QString missing = folder.filePath(QStringLiteral("无此文件夹/销售.xlsx"));
     dialogs.answerFile(missing);
-    w->salesMenuItems.exportList->trigger();
+    w->sales().menuItems.exportList->trigger();
     EXPECT_EQ(dialogs.messages(),
               (QStringList{QStringLiteral("导出失败，无法写入文件：") + blocked,
                            QStringLiteral("导出失败，无法写入文件：") + missing}));
@@ -313,7 +314,7 @@ TEST_F(ListOutputTest, NameTypedWithXlsGetsTheExtensionOfItsContent)
         if (c.question >= 0)
             dialogs.answer(c.question == 1);
         dialogs.answerFile(typed);
-        w->stockMenuItems.exportList->trigger();
+        w->stock().menuItems.exportList->trigger();
         const bool writes = c.question != 0;
         ASSERT_EQ(dialogs.calls().size(), c.question >= 0 ? 2 : 1);
         if (c.question >= 0) {
@@ -355,7 +356,7 @@ TEST_F(ListOutputTest, LongExportShowsItsProgressAndACancelKeepsTheOldFile)
     });
     watch.start(0);
     dialogs.answerFile(path);
-    exportList(w.get(), sales(), 0);
+    exportList(w->window(), sales(), 0);
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_EQ(title, QStringLiteral("导出Excel"));
     EXPECT_TRUE(label.startsWith(QStringLiteral("正在导出：第 ")) ||
@@ -372,7 +373,7 @@ TEST_F(ListOutputTest, LongExportShowsItsProgressAndACancelKeepsTheOldFile)
     // An export shorter than its delay shows nothing and writes the file.
     label.clear();
     dialogs.answerFile(path);
-    exportList(w.get(), sales(), 60000);
+    exportList(w->window(), sales(), 60000);
     watch.stop();
     EXPECT_TRUE(label.isEmpty());
     EXPECT_EQ(workbooksAsCsv({path}).value(0).size(), sales().RowGetCount());

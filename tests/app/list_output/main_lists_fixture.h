@@ -2,12 +2,14 @@
 
 #include "grid/grid.h"
 #include "grid_templates.h"
-#include "main/main_window.h"
 #include "sales/sales_page.h"
+#include "stock/stock_page.h"
 #include "temp_program_folder.h"
 #include "test_login.h"
+#include "test_program.h"
 #include "ui/scripted_dialogs.h"
-#include "ui_main_window.h"
+#include "ui_sales_page.h"
+#include "ui_stock_page.h"
 
 #include <gtest/gtest.h>
 
@@ -27,14 +29,14 @@ protected:
         ASSERT_TRUE(logInOnNewAccountSet(path, QStringLiteral("张三"), QDate(2012, 10, 15)));
         scoped = std::make_unique<ScopedDialogs>(dialogs);
         dialogs.setFailureHandler([](const QString &what) { ADD_FAILURE() << what.toStdString(); });
-        w = std::make_unique<MainWindow>();
-        ASSERT_TRUE(w->connection().open(path));
+        w = std::make_unique<TestProgram>();
+        ASSERT_TRUE(w->frame().connection().open(path));
         ASSERT_EQ(stock().GridOpenFile(QStringLiteral("kuchun.dda"), QString()), 1);
         ASSERT_EQ(lots().GridOpenFile(QStringLiteral("kuchunmingxi.dda"), QString()), 1);
         ASSERT_EQ(sales().GridOpenFile(QStringLiteral("xiaoshou.dda"), QString()), 1);
         for (Grid *grid : {&stock(), &lots(), &sales()})
             grid->GridSetDrawNumZero(true);
-        w->ui->销售明细_选择夹_时间段->setCurrentIndex(kSalesAll);
+        w->sales().ui->销售明细_选择夹_时间段->setCurrentIndex(kSalesAll);
     }
 
     void TearDown() override
@@ -44,14 +46,14 @@ protected:
         EXPECT_FALSE(dialogs.hasUnexpected());
     }
 
-    Grid &stock() { return *w->ui->表格_库存; }
-    Grid &lots() { return *w->ui->表格_库存明细; }
-    Grid &sales() { return *w->ui->表格_销售明细; }
+    Grid &stock() { return *w->stock().ui->表格_库存; }
+    Grid &lots() { return *w->stock().ui->表格_库存明细; }
+    Grid &sales() { return *w->sales().ui->表格_销售明细; }
 
     TempProgramFolder folder;
     ScriptedDialogs dialogs;
     std::unique_ptr<ScopedDialogs> scoped;
-    std::unique_ptr<MainWindow> w;
+    std::unique_ptr<TestProgram> w;
 };
 
 } // namespace mireva::test

@@ -8,19 +8,22 @@
 #include "grid/grid_print.h"
 #include "grid_templates.h"
 #include "lists/list_output.h"
-#include "main/main_window.h"
+#include "program/program_state.h"
 #include "recording_device.h"
 #include "reports/purchase_detail_window.h"
 #include "reports/summary_window.h"
 #include "sales/sales_list.h"
+#include "sales/sales_page.h"
 #include "sales/sales_ranges.h"
-#include "startup/program_state.h"
 #include "stock/stock_list.h"
+#include "stock/stock_page.h"
 #include "temp_program_folder.h"
+#include "test_program.h"
 #include "ui/modal_driver.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_income_list_window.h"
-#include "ui_main_window.h"
+#include "ui_sales_page.h"
+#include "ui_stock_page.h"
 
 #include "qt_print.h"
 
@@ -125,19 +128,20 @@ public:
         ASSERT_TRUE(db.execute(QStringLiteral("COMMIT")));
     }
 
-    MainWindow &mainWindow()
+    test::TestProgram &mainWindow()
     {
         if (!main) {
-            main = std::make_unique<MainWindow>();
-            EXPECT_TRUE(main->connection().open(demo));
+            main = std::make_unique<test::TestProgram>();
+            EXPECT_TRUE(main->frame().connection().open(demo));
             // As the main window's creation loads them.
-            for (auto [grid, file] : {std::pair{main->ui->表格_库存, "kuchun.dda"},
-                                      std::pair{main->ui->表格_库存明细, "kuchunmingxi.dda"},
-                                      std::pair{main->ui->表格_销售明细, "xiaoshou.dda"}}) {
+            for (auto [grid, file] :
+                 {std::pair{main->stock().ui->表格_库存, "kuchun.dda"},
+                  std::pair{main->stock().ui->表格_库存明细, "kuchunmingxi.dda"},
+                  std::pair{main->sales().ui->表格_销售明细, "xiaoshou.dda"}}) {
                 EXPECT_EQ(grid->GridOpenFile(QString::fromLatin1(file), QString()), 1);
                 grid->GridSetDrawNumZero(true);
             }
-            main->ui->表格_销售明细->ColumnSetWidth(0, 0);
+            main->sales().ui->表格_销售明细->ColumnSetWidth(0, 0);
             // The stock lists' columns share the grid's width as the creation sets them, here
             // at the window's first size.
             ProgramState &state = programState();
@@ -145,23 +149,23 @@ public:
                                       51.0f / 547, 51.0f / 547,  48.0f / 547};
             state.lotProportions = {77.0f / 547, 154.0f / 547, 71.0f / 547, 60.0f / 547,
                                     60.0f / 547, 70.0f / 547,  60.0f / 547};
-            main->layoutWindow();
+            main->layOut();
         }
         return *main;
     }
 
     Grid &stockList()
     {
-        QueryStock(mainWindow());
-        return *main->ui->表格_库存;
+        QueryStock(mainWindow().stock());
+        return *main->stock().ui->表格_库存;
     }
 
     // The lots of the product of the stock list's row.
     Grid &lotList(int productRow)
     {
         stockList().CellSetFocus(productRow, 0);
-        QueryStockDetail(*main);
-        return *main->ui->表格_库存明细;
+        QueryStockDetail(main->stock());
+        return *main->stock().ui->表格_库存明细;
     }
 
     // The lots of the product with this code.
@@ -176,9 +180,9 @@ public:
 
     Grid &salesList()
     {
-        mainWindow().ui->销售明细_选择夹_时间段->setCurrentIndex(kSalesAll);
-        QuerySales(*main);
-        return *main->ui->表格_销售明细;
+        mainWindow().sales().ui->销售明细_选择夹_时间段->setCurrentIndex(kSalesAll);
+        QuerySales(main->sales());
+        return *main->sales().ui->表格_销售明细;
     }
 
     Grid &purchaseList()
@@ -208,7 +212,7 @@ public:
     db::Connection db;
     ScriptedDialogs dialogs;
     ScopedDialogs scoped{dialogs};
-    std::unique_ptr<MainWindow> main;
+    std::unique_ptr<test::TestProgram> main;
     std::unique_ptr<PurchaseDetailWindow> purchases;
     std::unique_ptr<SummaryWindow> summary;
     std::unique_ptr<IncomeListWindow> income;

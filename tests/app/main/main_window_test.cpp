@@ -4,10 +4,15 @@
 #include "main/main_window.h"
 #include "main/roll_up_bar.h"
 #include "print_geometry.h"
-#include "startup/program_state.h"
-#include "startup/settings.h"
+#include "program/program_state.h"
+#include "program/settings.h"
+#include "sales/sales_page.h"
+#include "stock/stock_page.h"
 #include "temp_program_folder.h"
+#include "test_program.h"
 #include "ui_main_window.h"
+#include "ui_sales_page.h"
+#include "ui_stock_page.h"
 
 #include <QMenu>
 #include <QStatusBar>
@@ -24,7 +29,8 @@ TEST(MainWindow, OpensAtItsSizeWithTheControlsInPlace)
 {
     TempProgramFolder folder;
     resetProgramState();
-    MainWindow w;
+    test::TestProgram program;
+    MainWindow &w = program.main();
     w.show();
     EXPECT_EQ(w.size(), QSize(921, 555));
     EXPECT_EQ(w.pos(), QPoint(50, 50));
@@ -36,10 +42,10 @@ TEST(MainWindow, OpensAtItsSizeWithTheControlsInPlace)
     EXPECT_EQ(ui.高级选择夹1->pos(), QPoint(142, 4));
     EXPECT_EQ(ui.高级选择夹1->width(), 921 - 142 - 11);
     EXPECT_EQ(ui.高级选择夹1->currentWidget()->height(), 495);
-    EXPECT_EQ(ui.表格_库存->geometry(), QRect(4, 32, 760, 495 - 32 - 123 - 5));
-    EXPECT_EQ(ui.表格_库存明细->geometry(), QRect(4, 367, 760, 123));
-    EXPECT_EQ(ui.表格_销售明细->geometry(), QRect(4, 60, 760, 495 - 60 - 5));
-    EXPECT_FALSE(ui.超文本浏览框1->isVisible());
+    EXPECT_EQ(program.stock().ui->表格_库存->geometry(), QRect(4, 32, 760, 495 - 32 - 123 - 5));
+    EXPECT_EQ(program.stock().ui->表格_库存明细->geometry(), QRect(4, 367, 760, 123));
+    EXPECT_EQ(program.sales().ui->表格_销售明细->geometry(), QRect(4, 60, 760, 495 - 60 - 5));
+    EXPECT_FALSE(program.stock().ui->超文本浏览框1->isVisible());
     EXPECT_FALSE(ui.图片框_提示->isVisible());
 
     // The controls that the layout leaves where the form puts them, found by their names.
@@ -79,14 +85,14 @@ TEST(MainWindow, OpensAtItsSizeWithTheControlsInPlace)
         EXPECT_EQ(control->geometry(), c.geometry);
         EXPECT_EQ(!control->isHidden(), c.shown);
     }
-    EXPECT_EQ(ui.标签_库存_分类->text(), QStringLiteral("所有商品"));
-    EXPECT_FALSE(ui.销售明细_日期框1->isEnabled());
-    EXPECT_FALSE(ui.销售明细_日期框2->isEnabled());
+    EXPECT_EQ(program.stock().ui->标签_库存_分类->text(), QStringLiteral("所有商品"));
+    EXPECT_FALSE(program.sales().ui->销售明细_日期框1->isEnabled());
+    EXPECT_FALSE(program.sales().ui->销售明细_日期框2->isEnabled());
     QStringList debts, periods, pages;
-    for (int i = 0; i < ui.库存明细_组合框_欠款->count(); ++i)
-        debts << ui.库存明细_组合框_欠款->itemText(i);
-    for (int i = 0; i < ui.销售明细_选择夹_时间段->count(); ++i)
-        periods << ui.销售明细_选择夹_时间段->tabText(i);
+    for (int i = 0; i < program.sales().ui->库存明细_组合框_欠款->count(); ++i)
+        debts << program.sales().ui->库存明细_组合框_欠款->itemText(i);
+    for (int i = 0; i < program.sales().ui->销售明细_选择夹_时间段->count(); ++i)
+        periods << program.sales().ui->销售明细_选择夹_时间段->tabText(i);
     for (int i = 0; i < ui.高级选择夹1->count(); ++i)
         pages << ui.高级选择夹1->tabText(i);
     EXPECT_EQ(debts, QStringList({"全部", "未欠款", "欠款"}));
@@ -98,7 +104,8 @@ TEST(MainWindow, StatusBarHasFourPartsAndTheHomePageNotice)
 {
     TempProgramFolder folder;
     reloadSettingsForTests();
-    MainWindow w;
+    test::TestProgram program;
+    MainWindow &w = program.main();
     w.show();
     const QList<ClickLabel *> parts =
         w.ui->状态条1->findChildren<ClickLabel *>(QString(), Qt::FindDirectChildrenOnly);
@@ -132,22 +139,24 @@ QStringList menuTexts(const QMenu &menu)
 TEST(MainWindow, PopUpMenusHoldTheirItems)
 {
     TempProgramFolder folder;
-    MainWindow w;
-    EXPECT_EQ(menuTexts(*w.库存菜单),
+    test::TestProgram program;
+    EXPECT_EQ(menuTexts(*program.stock().库存菜单),
               QStringList({"商品销售", "-", "添加/进货", "修改库存", "库存单删除", "-", "更多信息",
                            "更多信息", "-", "导出库存表", "打印库存表"}));
-    EXPECT_EQ(menuTexts(*w.销售菜单),
+    EXPECT_EQ(menuTexts(*program.sales().销售菜单),
               QStringList({"删除/退货", "修改(hidden)", "导出Excel", "打印"}));
-    EXPECT_NE(w.stockMenuItems.productInfo, w.stockMenuItems.lotInfo);
-    EXPECT_EQ(w.salesMenuItems.edit->text(), QStringLiteral("修改"));
+    EXPECT_NE(program.stock().menuItems.productInfo, program.stock().menuItems.lotInfo);
+    EXPECT_EQ(program.sales().menuItems.edit->text(), QStringLiteral("修改"));
 }
 
 TEST(MainWindow, CategoryLabelsShiftBackAndForth)
 {
     TempProgramFolder folder;
-    MainWindow w;
-    QWidget *sales = w.ui->标签_明细_分类, *stock = w.ui->标签_库存_分类;
-    QWidget *arrow = w.ui->图形按钮_箭头;
+    test::TestProgram program;
+    MainWindow &w = program.main();
+    QWidget *sales = program.sales().ui->标签_明细_分类,
+            *stock = program.stock().ui->标签_库存_分类;
+    QWidget *arrow = program.stock().ui->图形按钮_箭头;
     EXPECT_EQ(w.时钟_分类->interval(), 1000);
     EXPECT_TRUE(w.时钟_分类->isActive());
     EXPECT_FALSE(w.时钟_提示->isActive());
@@ -175,32 +184,35 @@ TEST(MainWindow, MaximizingShowsTheHtmlViewAndRestoringHidesIt)
     TempProgramFolder folder;
     reloadSettingsForTests();
     resetProgramState();
-    MainWindow w;
+    test::TestProgram program;
+    MainWindow &w = program.main();
     w.show();
-    EXPECT_EQ(w.ui->超文本浏览框1->address(), QString()); // nothing fetched while hidden
-    const QRect lotArea = w.ui->表格_库存明细->geometry();
+    EXPECT_EQ(program.stock().ui->超文本浏览框1->address(),
+              QString()); // nothing fetched while hidden
+    const QRect lotArea = program.stock().ui->表格_库存明细->geometry();
     w.showMaximized();
     QTRY_VERIFY(w.isMaximized());
     QCoreApplication::processEvents();
-    const QRect lots = w.ui->表格_库存明细->geometry();
+    const QRect lots = program.stock().ui->表格_库存明细->geometry();
     const int pageHeight = w.height() - 60;
     EXPECT_EQ(lots.height(), pageHeight / 4 - 90);
-    EXPECT_TRUE(w.ui->超文本浏览框1->isVisible());
-    EXPECT_EQ(w.ui->超文本浏览框1->address(), settings().mainPageUrl);
-    EXPECT_EQ(w.ui->超文本浏览框1->geometry(),
+    EXPECT_TRUE(program.stock().ui->超文本浏览框1->isVisible());
+    EXPECT_EQ(program.stock().ui->超文本浏览框1->address(), settings().mainPageUrl);
+    EXPECT_EQ(program.stock().ui->超文本浏览框1->geometry(),
               QRect(lots.left(), lots.top() + pageHeight / 4 - 90 + 2, lots.width(), 90));
 
     w.showNormal();
     QTRY_VERIFY(!w.isMaximized());
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w.ui->超文本浏览框1->isVisible());
-    EXPECT_EQ(w.ui->表格_库存明细->geometry(), lotArea);
+    EXPECT_FALSE(program.stock().ui->超文本浏览框1->isVisible());
+    EXPECT_EQ(program.stock().ui->表格_库存明细->geometry(), lotArea);
 }
 
 TEST(MainWindow, DraggingTheSplitterMovesThePanels)
 {
     TempProgramFolder folder;
-    MainWindow w;
+    test::TestProgram program;
+    MainWindow &w = program.main();
     w.show();
     QWidget *bar = w.ui->分隔条1;
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(1, 100));
@@ -219,7 +231,7 @@ TEST(MainWindow, DraggingTheSplitterMovesThePanels)
     EXPECT_EQ(w.ui->卷帘菜单->width(), 200 - 8);
     EXPECT_EQ(w.ui->高级选择夹1->geometry().left(), 206);
     EXPECT_EQ(w.ui->高级选择夹1->width(), 921 - 206 - 11);
-    EXPECT_EQ(w.ui->表格_库存->width(), 921 - 206 - 11 - 8);
+    EXPECT_EQ(program.stock().ui->表格_库存->width(), 921 - 206 - 11 - 8);
 }
 
 TEST(MainWindow, ColumnsFollowTheProportionsOnResize)
@@ -228,12 +240,13 @@ TEST(MainWindow, ColumnsFollowTheProportionsOnResize)
     resetProgramState();
     programState().stockProportions = {0.17367458f, 0.40402195f, 0.07495429f, 0.08226691f,
                                        0.09323584f, 0.09323584f, 0.08775137f};
-    MainWindow w;
-    w.ui->表格_库存->ColumnSetCount(7);
+    test::TestProgram program;
+    MainWindow &w = program.main();
+    program.stock().ui->表格_库存->ColumnSetCount(7);
     w.show();
     w.resize(1000, 600);
     QCoreApplication::processEvents();
-    Grid *grid = w.ui->表格_库存;
+    Grid *grid = program.stock().ui->表格_库存;
     int sum = 0;
     for (int col = 0; col < 7; ++col)
         sum += grid->ColumnGetWidth(col);

@@ -2,14 +2,19 @@
 #include "main/main_window.h"
 #include "main/navigation.h"
 #include "main/roll_up_bar.h"
-#include "startup/program_state.h"
-#include "startup/settings.h"
+#include "program/program_state.h"
+#include "program/settings.h"
+#include "sales/sales_page.h"
+#include "stock/stock_page.h"
 #include "temp_program_folder.h"
+#include "test_program.h"
 #include "ui/desktop.h"
 #include "ui/modal_driver.h"
 #include "ui/scripted_dialogs.h"
 #include "ui_about_window.h"
 #include "ui_main_window.h"
+#include "ui_sales_page.h"
+#include "ui_stock_page.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,7 +59,8 @@ protected:
     {
         resetProgramState();
         reloadSettingsForTests();
-        window = std::make_unique<MainWindow>();
+        program = std::make_unique<test::TestProgram>();
+        window = &program->main();
         RollUpBar &bar = *window->ui->卷帘菜单;
         // What the category fill puts in the first two groups.
         for (const char16_t *item : {u"所有商品", u"饮料", u"", u"添加/进货"})
@@ -75,7 +81,8 @@ protected:
         opened << url;
         return true;
     }};
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<test::TestProgram> program;
+    MainWindow *window = nullptr;
     // Items may open windows of their own: they are closed at once.
     ModalCloser closer;
 };
@@ -163,21 +170,21 @@ TEST_F(Navigation, CategoryItemsSetTheFilterLabels)
     dialogs.setFailureHandler([](const QString &) {}); // the purchase window may ask
     login(QStringLiteral("管理员"));
     NavigationItemClicked(*window, kGroupStock, 1);
-    EXPECT_EQ(ui().标签_库存_分类->text(), QStringLiteral("饮料"));
+    EXPECT_EQ(program->stock().ui->标签_库存_分类->text(), QStringLiteral("饮料"));
     NavigationItemClicked(*window, kGroupStock, 2); // the empty item is a category too
-    EXPECT_EQ(ui().标签_库存_分类->text(), QString());
+    EXPECT_EQ(program->stock().ui->标签_库存_分类->text(), QString());
     NavigationItemClicked(*window, kGroupStock, 3); // 添加/进货
     EXPECT_EQ(programState().stockEntryMode, QStringLiteral("添加"));
-    EXPECT_EQ(ui().标签_库存_分类->text(), QString());
+    EXPECT_EQ(program->stock().ui->标签_库存_分类->text(), QString());
     NavigationItemClicked(*window, kGroupStock, 0);
-    EXPECT_EQ(ui().标签_库存_分类->text(), QStringLiteral("所有商品"));
+    EXPECT_EQ(program->stock().ui->标签_库存_分类->text(), QStringLiteral("所有商品"));
 
     login(QStringLiteral("普通用户"));
     NavigationItemClicked(*window, kGroupSales, 1);
-    EXPECT_EQ(ui().标签_明细_分类->text(), QStringLiteral("所有商品"));
+    EXPECT_EQ(program->sales().ui->标签_明细_分类->text(), QStringLiteral("所有商品"));
     login(QStringLiteral("仓库员"));
     NavigationItemClicked(*window, kGroupSales, 1);
-    EXPECT_EQ(ui().标签_明细_分类->text(), QStringLiteral("饮料"));
+    EXPECT_EQ(program->sales().ui->标签_明细_分类->text(), QStringLiteral("饮料"));
     EXPECT_EQ(ui().高级选择夹1->currentIndex(), 0); // items do not switch the page
 }
 

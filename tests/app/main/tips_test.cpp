@@ -3,9 +3,12 @@
 #include "main/roll_up_bar.h"
 #include "main/tips.h"
 #include "main/tips_file.h"
-#include "startup/program_state.h"
+#include "program/program_state.h"
+#include "startup/main_window_creation.h"
+#include "stock/stock_page.h"
 #include "temp_program_folder.h"
 #include "ui_main_window.h"
+#include "ui_stock_page.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -56,7 +59,8 @@ protected:
     {
         resetProgramState();
         loginState().userName = QStringLiteral("张三");
-        window = new MainWindow;
+        program = buildProgram();
+        window = program.main;
         window->show();
     }
     void TearDown() override { delete window.data(); }
@@ -72,6 +76,7 @@ protected:
     QPoint panelPos() const { return window->ui->图片框_提示->pos(); }
 
     TempProgramFolder folder;
+    ProgramWindows program; // valid while `window` is there
     QPointer<MainWindow> window;
 };
 
@@ -109,7 +114,7 @@ TEST_F(Tips, HideShowsTheNextTipAndForgetsAtTheNextLogin)
     HideTip(*window);
     ASSERT_TRUE(panelShown());
     EXPECT_EQ(panelText(), tipText(2));
-    EXPECT_EQ(panelPos(), QPoint(200, window->ui->表格_库存明细->y() + 40));
+    EXPECT_EQ(panelPos(), QPoint(200, program.stock->ui->表格_库存明细->y() + 40));
     EXPECT_EQ(programState().currentTipNumber, 2);
     EXPECT_EQ(programState().tipStates[0], QStringLiteral("0"));
     EXPECT_FALSE(QFileInfo::exists(tipsFilePath(QStringLiteral("张三"))));

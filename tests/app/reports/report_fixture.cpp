@@ -1,7 +1,7 @@
 #include "report_fixture.h"
 
 #include "accounts/account_set_files.h"
-#include "startup/program_state.h"
+#include "program/program_state.h"
 #include "test_login.h"
 
 using namespace mireva;

@@ -3,14 +3,12 @@
 #include "grid_templates.h"
 #include "key_typing.h"
 #include "list_clicks.h"
-#include "main/main_window.h"
 #include "main/roll_up_bar.h"
-#include "main/window_openers.h"
+#include "program/program_state.h"
 #include "reports/purchase_detail_window.h"
 #include "reports/summary_window.h"
-#include "startup/program_state.h"
+#include "test_program.h"
 #include "ui/modal_driver.h"
-#include "ui_main_window.h"
 #include "ui_purchase_detail_window.h"
 #include "ui_summary_window.h"
 
@@ -199,10 +197,9 @@ TEST_F(ReportWindowTest, GridFollowsTheWindowSizeAndShowsTheMenu)
 
 TEST_F(ReportWindowTest, TheNavigationOpenersShowTheBarsCategories)
 {
-    MainWindow main;
-    RollUpBar &bar = *main.ui->卷帘菜单;
-    for (const char16_t *item : {u"所有商品", u"耗材", u"文具", u"", u"添加/进货"})
-        bar.addItem(0, QString::fromUtf16(item));
+    test::TestProgram program;
+    QWidget &main = *program.window();
+    program.frame().setCategories({QStringLiteral("耗材"), QStringLiteral("文具")});
     for (const auto opener : {&OpenSummaryWindow, &OpenPurchaseDetailWindow}) {
         QStringList offered;
         int rows = 0;
@@ -214,7 +211,7 @@ TEST_F(ReportWindowTest, TheNavigationOpenersShowTheBarsCategories)
             EXPECT_EQ(modal->parentWidget(), &main);
             modal->close();
         });
-        opener(main);
+        opener(program.frame());
         EXPECT_EQ(offered, (QStringList{"耗材", "文具"}));
         EXPECT_EQ(rows, 4);
     }

@@ -4,6 +4,7 @@
 
 #include "db/connection.h"
 #include "grid/grid.h"
+#include "program/program_state.h"
 #include "sales/sale_changes.h"
 #include "sales/sale_edit.h"
 #include "sales/sale_edit_window.h"
@@ -13,10 +14,10 @@
 #include "sales/sales_list.h"
 #include "sales/sales_number.h"
 #include "sales/sales_page.h"
-#include "startup/program_state.h"
-#include "ui_main_window.h"
 #include "ui_sale_edit_window.h"
 #include "ui_sale_window.h"
+#include "ui_sales_page.h"
+#include "ui_stock_page.h"
 
 #include "qt_print.h"
 
@@ -37,14 +38,14 @@ protected:
         lot = addLot({.quantity = 10, .purchasePrice = 10, .salePrice = 15});
     }
 
-    Ui::MainWindow &ui() { return *main().ui; }
+    Ui::SalesPage &ui() { return *sales().ui; }
     Grid &grid() { return *ui().表格_销售明细; }
 
     // Opens the sale window on the product, runs `act` in it.
     bool sell(const std::function<void(SaleWindow &, Ui::SaleWindow &)> &act)
     {
         showProduct(product);
-        return withModal([&] { StartSaleFromProduct(main()); },
+        return withModal([&] { StartSaleFromProduct(stock()); },
                          [&](QWidget *w) {
                              auto *sale = qobject_cast<SaleWindow *>(w);
                              ASSERT_TRUE(sale);
@@ -115,7 +116,7 @@ TEST_F(EntryChecksTest, RowsWithoutASalesNumberAreSalesOfTheirOwn)
     addSaleRow({.number = "201210150001", .quantity = 1, .debt = -1});
     addSaleRow({.number = "201210150001", .quantity = 1, .debt = 5});
     ui().销售明细_选择夹_时间段->setCurrentIndex(kSalesAll);
-    QuerySales(main());
+    QuerySales(sales());
     ASSERT_EQ(listedIds(), (QStringList{"4", "3", "2", "1"}));
     for (int col : {kSalesColNumber, kSalesColCustomer, kSalesColDebt}) {
         SCOPED_TRACE(col);
@@ -126,7 +127,7 @@ TEST_F(EntryChecksTest, RowsWithoutASalesNumberAreSalesOfTheirOwn)
 
     // An edit of one of them changes that row only, as the list shows it.
     grid().CellSetFocus(4, 0);
-    ASSERT_TRUE(withModal([&] { OpenSaleEdit(main()); },
+    ASSERT_TRUE(withModal([&] { OpenSaleEdit(sales()); },
                           [](QWidget *w) {
                               auto *edit = qobject_cast<SaleEditWindow *>(w);
                               ASSERT_TRUE(edit);
@@ -146,7 +147,7 @@ TEST_F(EntryChecksTest, SearchDatesStartAtTheOperationDate)
 {
     addSaleRow({.number = "201210150001", .saleDate = "2012-10-15 00:00:00"});
     addSaleRow({.number = "201210140001", .saleDate = "2012-10-14 00:00:00"});
-    InitSalesSearchDates(main());
+    InitSalesSearchDates(sales());
     EXPECT_EQ(ui().销售明细_日期框1->date(), QDate(2012, 10, 15));
     EXPECT_EQ(ui().销售明细_日期框2->date(), QDate(2012, 10, 15));
     ui().销售明细_选择框_日期->click();
@@ -160,7 +161,7 @@ protected:
     void SetUp() override
     {
         EntryChecksTest::SetUp();
-        ASSERT_TRUE(other.open(main().connection().path()));
+        ASSERT_TRUE(other.open(db().path()));
     }
 
     SaleRequest otherSale(const QString &number)
@@ -240,9 +241,9 @@ TEST_F(TwoProgramsTest, StockSoldMeanwhileIsShownWhenTheSaleIsRefused)
         showProduct(product); // the lot list's focus on the product's one lot
         const auto start = [&] {
             if (lotSale)
-                StartSaleFromLot(main());
+                StartSaleFromLot(stock());
             else
-                StartSaleFromProduct(main());
+                StartSaleFromProduct(stock());
         };
         QStringList afterOther;
         ASSERT_TRUE(withModal(start, [&](QWidget *w) {

@@ -3,15 +3,16 @@
 
 #include "db/connection.h"
 #include "grid/grid.h"
+#include "program/program_state.h"
 #include "sales/sale_changes.h"
 #include "sales/sale_edit.h"
 #include "sales/sale_edit_window.h"
 #include "sales/sale_record.h"
 #include "sales/sales_list.h"
 #include "sales/sales_ranges.h"
-#include "startup/program_state.h"
-#include "ui_main_window.h"
 #include "ui_sale_edit_window.h"
+#include "ui_sales_page.h"
+#include "ui_stock_page.h"
 
 #include "qt_print.h"
 
@@ -47,13 +48,13 @@ protected:
         ASSERT_EQ(recordSale(db(), sale), SaleResult::Recorded);
         addSaleRow({.number = "201210150002", .user = "李四"});
         ui().销售明细_选择夹_时间段->setCurrentIndex(kSalesAll);
-        QuerySales(main());
+        QuerySales(sales());
         // Rows: 1 the sale of 李四 (ID 3); 2 and 3 the two rows of the sale over two lots
         // (IDs 2 and 1).
         ASSERT_EQ(listedIds(), (QStringList{"3", "2", "1"}));
     }
 
-    Ui::MainWindow &ui() { return *main().ui; }
+    Ui::SalesPage &ui() { return *sales().ui; }
     Grid &grid() { return *ui().表格_销售明细; }
 
     QStringList lots()
@@ -68,7 +69,7 @@ protected:
     bool edit(int row, const std::function<void(SaleEditWindow &, Ui::SaleEditWindow &)> &act)
     {
         grid().CellSetFocus(row, 0);
-        return withModal([&] { OpenSaleEdit(main()); },
+        return withModal([&] { OpenSaleEdit(sales()); },
                          [&](QWidget *w) {
                              auto *window = qobject_cast<SaleEditWindow *>(w);
                              ASSERT_TRUE(window);
@@ -141,7 +142,7 @@ TEST_F(SaleChangesTest, AReturnRestoresTheLotsExactly)
 {
     dialogs.answer(true);
     grid().CellSetFocus(3, 4);
-    DeleteSale(main());
+    DeleteSale(sales());
     EXPECT_EQ(dialogs.texts(),
               (QStringList{"确认删除销售单号为：201210150001 的记录？", "删除成功！"}));
     EXPECT_EQ(dialogs.calls()[0].title, QStringLiteral("系统提示"));
@@ -172,7 +173,7 @@ TEST_F(SaleChangesTest, ReturnsOfOtherUsersSalesNeedAnAdministrator)
         const QStringList before = dump();
         dialogs.answer(true);
         grid().CellSetFocus(c.row, 0);
-        DeleteSale(main());
+        DeleteSale(sales());
         if (c.allowed) {
             EXPECT_EQ(dialogs.messages(), QStringList{"删除成功！"});
             EXPECT_NE(dump(), before);
@@ -188,11 +189,11 @@ TEST_F(SaleChangesTest, CancelOrNoSaleRowChangesNothing)
     const QStringList before = dump();
     dialogs.answer(false);
     grid().CellSetFocus(2, 0);
-    DeleteSale(main());
+    DeleteSale(sales());
     EXPECT_EQ(dialogs.calls().size(), 1);
     for (int row : {-1, 0, 4}) {
         grid().CellSetFocus(row, 0);
-        DeleteSale(main());
+        DeleteSale(sales());
         EXPECT_FALSE(edit(row, [](SaleEditWindow &, Ui::SaleEditWindow &) {})) << row;
     }
     EXPECT_EQ(dialogs.calls().size(), 1);
@@ -207,7 +208,7 @@ TEST_F(SaleChangesTest, AFailedReturnLeavesTheAccountSetUnchanged)
     const QStringList before = dump();
     dialogs.answer(true);
     grid().CellSetFocus(2, 0);
-    DeleteSale(main());
+    DeleteSale(sales());
     EXPECT_EQ(dump(), before);
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.messages()[0].startsWith(QStringLiteral("删除失败")));
@@ -222,7 +223,7 @@ TEST_F(SaleChangesTest, ASaleReturnedElsewhereIsReportedAsGone)
         SetUp();
         dialogs.clear();
         db::Connection other;
-        ASSERT_TRUE(other.open(main().connection().path()));
+        ASSERT_TRUE(other.open(db().path()));
         const QString gone = returning ? QStringLiteral("要删除的销售记录已不存在，未作删除！")
                                        : QStringLiteral("要修改的销售记录已不存在，未作修改！");
         QStringList afterOther;
@@ -234,7 +235,7 @@ TEST_F(SaleChangesTest, ASaleReturnedElsewhereIsReportedAsGone)
             returnElsewhere();
             dialogs.answer(true);
             grid().CellSetFocus(2, 0);
-            DeleteSale(main());
+            DeleteSale(sales());
             EXPECT_EQ(dialogs.texts(),
                       (QStringList{"确认删除销售单号为：201210150001 的记录？", gone}));
         } else {

@@ -3,13 +3,14 @@
 #include "sales_fixture.h"
 
 #include "grid/grid.h"
+#include "program/program_state.h"
 #include "sales/sale_entry.h"
 #include "sales/sale_start.h"
 #include "sales/sale_window.h"
 #include "sales/sales_number.h"
-#include "startup/program_state.h"
-#include "ui_main_window.h"
 #include "ui_sale_window.h"
+#include "ui_sales_page.h"
+#include "ui_stock_page.h"
 
 #include "qt_print.h"
 
@@ -38,10 +39,10 @@ protected:
                         .purchaseDate = "2012-09-01 00:00:00"});
     }
 
-    bool sell(const std::function<void(MainWindow &)> &start,
+    bool sell(const std::function<void(StockPage &)> &start,
               const std::function<void(SaleWindow &, Ui::SaleWindow &)> &fill)
     {
-        return withModal([&] { start(main()); },
+        return withModal([&] { start(stock()); },
                          [&](QWidget *w) {
                              auto *sale = qobject_cast<SaleWindow *>(w);
                              ASSERT_TRUE(sale);
@@ -68,7 +69,7 @@ protected:
 TEST_F(SaleWindowTest, DoubleClickOnEitherStockListOpensTheSale)
 {
     showProduct(product);
-    for (Grid *grid : {main().ui->表格_库存, main().ui->表格_库存明细}) {
+    for (Grid *grid : {stock().ui->表格_库存, stock().ui->表格_库存明细}) {
         const bool opened = withModal(
             [&] {
                 QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
@@ -170,7 +171,7 @@ TEST_F(SaleWindowTest, RefusalsWriteNothing)
 {
     const struct {
         const char *what;
-        std::function<void(MainWindow &)> start;
+        std::function<void(StockPage &)> start;
         int lotRow;
         QString quantity;
         QString message;
@@ -213,8 +214,8 @@ TEST_F(SaleWindowTest, NoStockOrNoProductRowOpensNoWindow)
     dialogs.clear();
     db().execute("UPDATE 库存 SET 库存量 = 进货量");
     showProduct(product);
-    Grid &products = *main().ui->表格_库存;
-    Grid &lots = *main().ui->表格_库存明细;
+    Grid &products = *stock().ui->表格_库存;
+    Grid &lots = *stock().ui->表格_库存明细;
     for (int row : {-1, 0, 2}) {
         products.CellSetFocus(row, 0);
         EXPECT_FALSE(sell(StartSaleFromProduct, [](SaleWindow &, Ui::SaleWindow &) {})) << row;

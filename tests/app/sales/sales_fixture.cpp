@@ -3,9 +3,10 @@
 #include "accounts/account_set_files.h"
 #include "grid/grid.h"
 #include "lists/list_cells.h"
-#include "startup/program_state.h"
+#include "program/program_state.h"
 #include "test_login.h"
-#include "ui_main_window.h"
+#include "ui_sales_page.h"
+#include "ui_stock_page.h"
 
 #include <QVariant>
 
@@ -16,15 +17,15 @@ void SalesFixture::SetUp()
     const QString path = folder.filePath(QStringLiteral("测试.mdb"));
     ASSERT_TRUE(logInOnNewAccountSet(path, QStringLiteral("张三"), QDate(2012, 10, 15)));
     m_scoped = std::make_unique<ScopedDialogs>(dialogs);
-    m_main = std::make_unique<MainWindow>();
-    ASSERT_TRUE(m_main->connection().open(path));
-    m_main->ui->表格_销售明细->ColumnSetCount(17);
-    m_main->ui->表格_销售明细->RowSetCount(1);
+    m_program = std::make_unique<TestProgram>();
+    ASSERT_TRUE(db().open(path));
+    sales().ui->表格_销售明细->ColumnSetCount(17);
+    sales().ui->表格_销售明细->RowSetCount(1);
 }
 
 void SalesFixture::TearDown()
 {
-    m_main.reset();
+    m_program.reset();
     m_scoped.reset();
 }
 
@@ -60,8 +61,8 @@ qint64 SalesFixture::addSaleRow(const SaleRow &r)
 void SalesFixture::showProduct(const Lot &product, int lotRow)
 {
     const ProductRowKey key{product.code, product.category, product.name, product.unit};
-    Grid &products = *main().ui->表格_库存;
-    Grid &lots = *main().ui->表格_库存明细;
+    Grid &products = *stock().ui->表格_库存;
+    Grid &lots = *stock().ui->表格_库存明细;
     products.ColumnSetCount(7);
     lots.ColumnSetCount(7);
 
@@ -135,7 +136,7 @@ int SalesFixture::saleCount()
 
 QStringList SalesFixture::listedIds()
 {
-    const Grid &grid = *main().ui->表格_销售明细;
+    const Grid &grid = *sales().ui->表格_销售明细;
     QStringList ids;
     for (int row = 1; row <= grid.RowGetCount() - 2; ++row)
         ids << grid.CellGetValue(row, 0);

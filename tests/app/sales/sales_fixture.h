@@ -1,10 +1,12 @@
 #pragma once
 
 #include "db/connection.h"
-#include "main/main_window.h"
 #include "modal_watch.h"
+#include "sales/sales_page.h"
+#include "stock/stock_page.h"
 #include "stock/stock_rows.h"
 #include "temp_program_folder.h"
+#include "test_program.h"
 #include "ui/scripted_dialogs.h"
 
 #include <QDate>
@@ -46,16 +48,18 @@ struct SaleRow {
     qint64 lotId = 0;
 };
 
-// An account set from the template in a temporary program folder, the main window connected to
-// it (no login runs) and scripted dialogs. The operation date is 2012-10-15, the user "张三" of
-// the group "管理员".
+// An account set from the template in a temporary program folder, the program's main window
+// connected to it (no login runs) and scripted dialogs. The operation date is 2012-10-15, the user
+// "张三" of the group "管理员".
 class SalesFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    MainWindow &main() { return *m_main; }
-    db::Connection &db() { return m_main->connection(); }
+    SalesPage &sales() { return m_program->sales(); }
+    StockPage &stock() { return m_program->stock(); }
+    QWidget &window() { return *m_program->window(); }
+    db::Connection &db() { return m_program->frame().connection(); }
 
     qint64 addLot(const Lot &lot);
     qint64 addSaleRow(const SaleRow &row);
@@ -86,7 +90,7 @@ protected:
 
 private:
     std::unique_ptr<ScopedDialogs> m_scoped;
-    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<TestProgram> m_program;
 };
 
 } // namespace mireva::test

@@ -4,7 +4,8 @@
 #include "grid/grid.h"
 #include "sales/sales_list.h"
 #include "sales/sales_page.h"
-#include "ui_main_window.h"
+#include "ui_sales_page.h"
+#include "ui_stock_page.h"
 
 #include "qt_print.h"
 
@@ -53,13 +54,13 @@ protected:
                     .saleDate = "2012-10-15 10:30:00"});
     }
 
-    Ui::MainWindow &ui() { return *main().ui; }
+    Ui::SalesPage &ui() { return *sales().ui; }
     Grid &grid() { return *ui().表格_销售明细; }
 
     void chooseTab(int tab)
     {
         ui().销售明细_选择夹_时间段->setCurrentIndex(tab);
-        QuerySales(main());
+        QuerySales(sales());
     }
 };
 

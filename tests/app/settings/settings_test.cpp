@@ -1,4 +1,4 @@
-#include "startup/settings.h"
+#include "program/settings.h"
 
 #include "qt_print.h"
 #include "temp_program_folder.h"

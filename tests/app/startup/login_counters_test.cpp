@@ -1,5 +1,6 @@
 #include "startup/login_counters.h"
 
+#include "accounts/account_set_files.h"
 #include "core/ini_file.h"
 #include "temp_program_folder.h"
 #include "users/password_cipher.h"

@@ -2,10 +2,10 @@
 
 #include "core/ini_file.h"
 #include "db/connection.h"
+#include "program/program_state.h"
+#include "program/settings.h"
 #include "startup/login_counters.h"
 #include "startup/login_host.h"
-#include "startup/program_state.h"
-#include "startup/settings.h"
 #include "temp_program_folder.h"
 #include "ui/html_view.h"
 #include "ui/scripted_dialogs.h"

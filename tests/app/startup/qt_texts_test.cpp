@@ -1,5 +1,5 @@
 // Qt's own texts in the program's dialogs are Chinese.
-#include "startup/qt_texts.h"
+#include "program/qt_texts.h"
 
 #include <QCoreApplication>
 #include <QFile>

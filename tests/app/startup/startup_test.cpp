@@ -1,22 +1,27 @@
 #include "accounts/account_set_files.h"
 #include "db/connection.h"
+#include "frame/program_frame.h"
 #include "grid/grid.h"
 #include "grid_templates.h"
 #include "login_driver.h"
-#include "main/main_window.h"
+#include "program/program_state.h"
+#include "program/settings.h"
+#include "sales/sales_page.h"
 #include "startup/login_window.h"
-#include "startup/program_state.h"
-#include "startup/settings.h"
+#include "startup/main_window_creation.h"
+#include "stock/stock_page.h"
 #include "temp_program_folder.h"
 #include "test_login.h"
 #include "ui/modal_driver.h"
 #include "ui/scripted_dialogs.h"
 #include "ui/window_loading.h"
 #include "ui_login_window.h"
-#include "ui_main_window.h"
+#include "ui_sales_page.h"
+#include "ui_stock_page.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
@@ -51,7 +56,8 @@ TEST_F(StartupTest, ClosingTheLoginWindowEndsTheProgramBeforeAnythingOpens)
         ASSERT_TRUE(qobject_cast<LoginWindow *>(w));
         w->close();
     });
-    QPointer<MainWindow> main = new MainWindow;
+    const ProgramWindows program = buildProgram();
+    QPointer<QWidget> main = program.window;
     EXPECT_FALSE(loadModeless(main));
     EXPECT_TRUE(main.isNull()) << "the main window is gone";
     EXPECT_EQ(loginState().loggedIn, 0);
@@ -70,12 +76,13 @@ void logInAsAdministrator()
 TEST_F(StartupTest, MissingTemplatesAreReportedOncePerGridAndTheListsStillGetCaptions)
 {
     logInAsAdministrator();
-    QPointer<MainWindow> main = new MainWindow;
+    const ProgramWindows program = buildProgram();
+    QPointer<QWidget> main = program.window;
     ASSERT_TRUE(loadModeless(main));
     EXPECT_EQ(dialogs.messages(),
               QStringList({"文件格式不正确", "文件格式不正确", "文件格式不正确"}));
-    EXPECT_EQ(main->ui->表格_库存->CellGetValue(0, 0), "编码");
-    EXPECT_EQ(main->ui->表格_销售明细->CellGetValue(0, 16), "库存ID");
+    EXPECT_EQ(program.stock->ui->表格_库存->CellGetValue(0, 0), "编码");
+    EXPECT_EQ(program.sales->ui->表格_销售明细->CellGetValue(0, 16), "库存ID");
     delete main.data();
 }
 
@@ -83,30 +90,33 @@ TEST_F(StartupTest, LoginOpensTheAccountSetAndLabelsTheLists)
 {
     templates::writeTemplates(MIREVA_TEMPLATE_SOURCES, folder.path());
     logInAsAdministrator();
-    QPointer<MainWindow> main = new MainWindow;
+    const ProgramWindows program = buildProgram();
+    QPointer<QWidget> main = program.window;
     ASSERT_TRUE(loadModeless(main));
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messages().join(",").toStdString();
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), "Mireva免费进销存v3.01 [店.mdb]");
-    EXPECT_EQ(main->statusPart(0), "操作员：超级管理员[管理员]");
-    EXPECT_TRUE(main->connection().isOpen());
-    EXPECT_EQ(main->connection().path(), folder.filePath("店.mdb"));
+    EXPECT_EQ(main->findChild<QLabel *>(QStringLiteral("状态条1_0"))->text(),
+              "操作员：超级管理员[管理员]");
+    EXPECT_TRUE(program.frame->connection().isOpen());
+    EXPECT_EQ(program.frame->connection().path(), folder.filePath("店.mdb"));
 
-    const Ui::MainWindow &ui = *main->ui;
+    const Ui::StockPage &ui = *program.stock->ui;
+    const Ui::SalesPage &salesUi = *program.sales->ui;
     EXPECT_EQ(ui.表格_库存->CellGetValue(0, 6), "库存量");
     EXPECT_EQ(ui.表格_库存->ColumnGetCount(), 7) << "the template's columns";
-    EXPECT_EQ(ui.表格_销售明细->ColumnGetCount(), 17);
+    EXPECT_EQ(salesUi.表格_销售明细->ColumnGetCount(), 17);
     EXPECT_EQ(ui.表格_库存明细->CellGetValue(0, 0), "进货日期");
-    EXPECT_EQ(ui.表格_销售明细->CellGetValue(0, 0), "ID");
-    EXPECT_EQ(ui.表格_销售明细->CellGetValue(0, 16), "库存ID");
-    EXPECT_EQ(ui.表格_销售明细->ColumnGetWidth(0), 0) << "the ID column is hidden";
+    EXPECT_EQ(salesUi.表格_销售明细->CellGetValue(0, 0), "ID");
+    EXPECT_EQ(salesUi.表格_销售明细->CellGetValue(0, 16), "库存ID");
+    EXPECT_EQ(salesUi.表格_销售明细->ColumnGetWidth(0), 0) << "the ID column is hidden";
     QStringList hidden;
     for (int col = 0; col < 6; ++col)
         hidden << ui.表格_隐藏->CellGetValue(0, col);
     EXPECT_EQ(hidden, QStringList({"ID", "进货价", "进货金额", "销售价", "销售金额", "库存金额"}));
-    EXPECT_EQ(ui.库存明细_组合框_欠款->currentIndex(), 0);
-    EXPECT_EQ(ui.销售明细_日期框1->date(), loginState().operationDate) << "search dates";
-    EXPECT_EQ(ui.销售明细_日期框2->date(), loginState().operationDate);
+    EXPECT_EQ(salesUi.库存明细_组合框_欠款->currentIndex(), 0);
+    EXPECT_EQ(salesUi.销售明细_日期框1->date(), loginState().operationDate) << "search dates";
+    EXPECT_EQ(salesUi.销售明细_日期框2->date(), loginState().operationDate);
     EXPECT_FLOAT_EQ(programState().stockProportions[1], 0.40402195f);
     EXPECT_FLOAT_EQ(programState().lotProportions[0], 0.14076783f);
     EXPECT_EQ(programState().currentTipNumber, 1);
@@ -177,7 +187,8 @@ TEST_F(StartupTest, DamagedTemplateGivesOneMessageAndAWorkingMainWindow)
         resetProgramState();
         dialogs.clear();
         logInAsAdministrator();
-        QPointer<MainWindow> main = new MainWindow;
+        const ProgramWindows program = buildProgram();
+        QPointer<QWidget> main = program.window;
         ASSERT_TRUE(loadModeless(main));
         ASSERT_EQ(dialogs.calls().size(), 1) << dialogs.texts().join(",").toStdString();
         const DialogCall &call = dialogs.calls().first();
@@ -185,10 +196,11 @@ TEST_F(StartupTest, DamagedTemplateGivesOneMessageAndAWorkingMainWindow)
         EXPECT_EQ(call.text, "文件格式不正确");
         EXPECT_EQ(call.title, "tip");
         EXPECT_TRUE(main->isVisible());
-        const Grid &stock = *main->ui->表格_库存;
+        const Grid &stock = *program.stock->ui->表格_库存;
         EXPECT_EQ(stock.CellGetValue(0, 6), "库存量");
         EXPECT_EQ(stock.CellGetValue(1, 0), "A1") << "the stock list is filled";
-        EXPECT_EQ(main->ui->表格_销售明细->ColumnGetCount(), 17) << "the other templates load";
+        EXPECT_EQ(program.sales->ui->表格_销售明细->ColumnGetCount(), 17)
+            << "the other templates load";
         delete main.data();
     }
     QFile::remove(path);
@@ -234,13 +246,14 @@ TEST_F(StartupTest, UnusableAccountSetIsReportedOnceAndLeftAsItWas)
         resetProgramState();
         dialogs.clear();
         logInAsAdministrator();
-        QPointer<MainWindow> main = new MainWindow;
+        const ProgramWindows program = buildProgram();
+        QPointer<QWidget> main = program.window;
         ASSERT_TRUE(loadModeless(main));
         EXPECT_EQ(
             dialogs.messages(),
             QStringList{"无法打开套账文件“" + QDir::toNativeSeparators(shop) + "”：" + c.reason});
-        EXPECT_FALSE(main->connection().isOpen());
-        EXPECT_NE(main->ui->表格_库存->CellGetValue(1, 0), "A1") << "no stock read";
+        EXPECT_FALSE(program.frame->connection().isOpen());
+        EXPECT_NE(program.stock->ui->表格_库存->CellGetValue(1, 0), "A1") << "no stock read";
         delete main.data();
         if (c.lock)
             holder.execute("ROLLBACK");
@@ -253,10 +266,11 @@ namespace {
 
 // Ends the child of a death test the way the program's main does: when the main window is gone
 // after its load, the program ends with 0; a window still there gives 3.
-[[noreturn]] void loadMainWindowAndExit(const std::function<void(MainWindow *)> &prepare)
+[[noreturn]] void loadMainWindowAndExit(const std::function<void(const ProgramWindows &)> &prepare)
 {
-    QPointer<MainWindow> main = new MainWindow;
-    prepare(main);
+    const ProgramWindows program = buildProgram();
+    QPointer<QWidget> main = program.window;
+    prepare(program);
     const bool shown = loadModeless(main);
     if (shown)
         delete main.data();
@@ -275,40 +289,43 @@ TEST_F(StartupTest, ClosingTheMainWindowWhileItStartsEndsTheProgramCleanly)
         db::Connection shop(folder.filePath("店.mdb"));
         ASSERT_TRUE(shop.execute("INSERT INTO 库存 (编码, 名称, 库存量) VALUES ('A1', '可乐', 5)"));
     }
-    const auto duringTheTipsWait = [this](MainWindow *main) {
+    const auto duringTheTipsWait = [this](const ProgramWindows &program) {
         templates::writeTemplates(MIREVA_TEMPLATE_SOURCES, folder.path());
         // The stock list is filled just before the wait: the next turn of events is inside it.
         auto *poll = new QTimer(qApp);
-        QObject::connect(poll, &QTimer::timeout, [poll, window = QPointer<MainWindow>(main)] {
-            if (!window || window->ui->表格_库存->CellGetValue(1, 0) != "A1")
-                return;
-            poll->stop();
-            ASSERT_TRUE(window->windowHandle());
-            window->windowHandle()->close();
-        });
+        QObject::connect(poll, &QTimer::timeout,
+                         [poll, window = QPointer<QWidget>(program.window),
+                          stock = QPointer<StockPage>(program.stock)] {
+                             if (!window || stock->ui->表格_库存->CellGetValue(1, 0) != "A1")
+                                 return;
+                             poll->stop();
+                             ASSERT_TRUE(window->windowHandle());
+                             window->windowHandle()->close();
+                         });
         poll->start(1);
     };
     // The first paint waits for the window system while timers run: closed once it shows.
-    const auto duringTheFirstPaint = [this](MainWindow *main) {
+    const auto duringTheFirstPaint = [this](const ProgramWindows &program) {
         templates::writeTemplates(MIREVA_TEMPLATE_SOURCES, folder.path());
         auto *poll = new QTimer(qApp);
-        QObject::connect(poll, &QTimer::timeout, [poll, window = QPointer<MainWindow>(main)] {
-            if (!window || !window->isVisible())
-                return;
-            poll->stop();
-            window->windowHandle()->close();
-        });
+        QObject::connect(poll, &QTimer::timeout,
+                         [poll, window = QPointer<QWidget>(program.window)] {
+                             if (!window || !window->isVisible())
+                                 return;
+                             poll->stop();
+                             window->windowHandle()->close();
+                         });
         poll->start(1);
     };
-    const auto atTheTemplateMessage = [this](MainWindow *main) {
-        dialogs.setCallHook([window = QPointer<MainWindow>(main)](const DialogCall &call) {
+    const auto atTheTemplateMessage = [this](const ProgramWindows &program) {
+        dialogs.setCallHook([window = QPointer<QWidget>(program.window)](const DialogCall &call) {
             if (call.kind == DialogKind::ErrorMessage && window)
                 window->close();
         });
     };
     const struct {
         const char *name;
-        std::function<void(MainWindow *)> prepare;
+        std::function<void(const ProgramWindows &)> prepare;
     } cases[] = {
         {"during the tips' wait", duringTheTipsWait},
         {"during the first paint", duringTheFirstPaint},

@@ -1,8 +1,8 @@
 #include "stock_fixture.h"
 
 #include "grid/win_color.h"
+#include "program/program_state.h"
 #include "qt_print.h"
-#include "startup/program_state.h"
 #include "stock/product_picker_window.h"
 #include "stock/stock_entry_window.h"
 #include "stock/stock_list.h"

@@ -3,15 +3,15 @@
 #include "grid/grid.h"
 #include "grid/win_color.h"
 #include "main/roll_up_bar.h"
+#include "program/program_state.h"
 #include "qt_print.h"
-#include "startup/program_state.h"
 #include "stock/stock_entry.h"
 #include "stock/stock_entry_window.h"
 #include "stock/stock_list.h"
 #include "stock/stock_rows.h"
 #include "ui/modal_driver.h"
-#include "ui_main_window.h"
 #include "ui_stock_entry_window.h"
+#include "ui_stock_page.h"
 
 #include <QApplication>
 #include <QTest>
@@ -113,7 +113,7 @@ TEST_F(StockEntryTest, PurchaseOfATypedProductIsStoredAndListed)
     EXPECT_EQ(lot.number("库存金额"), 10);
     EXPECT_EQ(lot.text("进货日期"), QStringLiteral("2012-06-01"));
     EXPECT_EQ(lot.text("备注"), QStringLiteral("备"));
-    EXPECT_EQ(w->ui->卷帘菜单->itemCaption(0, 3), QStringLiteral("新类")) << "category listed";
+    EXPECT_EQ(navigationBar().itemCaption(0, 3), QStringLiteral("新类")) << "category listed";
     EXPECT_EQ(products().RowGetCount(), 8) << "product list refreshed";
 }
 
@@ -202,7 +202,7 @@ TEST_F(StockEntryTest, FailedWriteShowsAnErrorAndNoSuccess)
     fillAll(*window->ui());
     window->ConfirmStockEntry();
     EXPECT_EQ(dialogs.messages(), QStringList{"入库失败，数据未能写入数据库！"});
-    EXPECT_EQ(w->ui->卷帘菜单->itemCount(0), 5) << "lists not refreshed";
+    EXPECT_EQ(navigationBar().itemCount(0), 5) << "lists not refreshed";
 }
 
 TEST_F(StockEntryTest, MissingRequiredInputsAreMarkedAndNothingIsWritten)
@@ -315,7 +315,7 @@ TEST_F(StockEntryTest, TypedTextIsKeptWhenItBeginsARememberedValue)
     addLot({"O1", "Office", "Ordner", "Ost", 1.0, 1.0, 1.0, 0.0, "2012-01-01 00:00:00", "OstWerk",
             ""});
     auto window = openWindow("添加");
-    window->show();
+    window->window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     Ui::StockEntryWindow &ui = *window->ui();
     for (QComboBox *box : {ui.类别, ui.名称, ui.单位, ui.供货商}) {
@@ -342,7 +342,7 @@ TEST_F(StockEntryTest, OrdinaryUserSeesThePurchasePriceMaskedAndCannotEditIt)
 TEST_F(StockEntryTest, EnterWalksTheInputsAndFinallyConfirms)
 {
     auto window = openWindow("添加");
-    window->show();
+    window->window()->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     Ui::StockEntryWindow &ui = *window->ui();

@@ -2,9 +2,9 @@
 
 #include "accounts/account_set_files.h"
 #include "grid/grid.h"
-#include "startup/program_state.h"
+#include "program/program_state.h"
 #include "test_login.h"
-#include "ui_main_window.h"
+#include "ui_stock_page.h"
 
 using namespace mireva;
 
@@ -14,13 +14,15 @@ void StockTest::SetUp()
     ASSERT_TRUE(test::logInOnNewAccountSet(accountSet));
     ASSERT_TRUE(db.open(accountSet));
     scoped = std::make_unique<ScopedDialogs>(dialogs);
-    w = std::make_unique<MainWindow>();
-    ASSERT_TRUE(w->connection().open(accountSet));
+    program = std::make_unique<test::TestProgram>();
+    w = &program->stock();
+    ASSERT_TRUE(program->frame().connection().open(accountSet));
 }
 
 void StockTest::TearDown()
 {
-    w.reset();
+    w = nullptr;
+    program.reset();
     scoped.reset();
     EXPECT_FALSE(dialogs.hasUnexpected());
 }
@@ -103,6 +105,11 @@ Grid &StockTest::products()
 Grid &StockTest::lots()
 {
     return *w->ui->表格_库存明细;
+}
+
+RollUpBar &StockTest::navigationBar()
+{
+    return *program->window()->findChild<RollUpBar *>(QStringLiteral("卷帘菜单"));
 }
 
 int StockTest::focusProduct(const QString &code)

@@ -2,8 +2,10 @@
 
 #include "db/connection.h"
 #include "grid/grid.h"
-#include "main/main_window.h"
+#include "main/roll_up_bar.h"
+#include "stock/stock_page.h"
 #include "temp_program_folder.h"
+#include "test_program.h"
 #include "ui/scripted_dialogs.h"
 
 #include <QString>
@@ -21,8 +23,8 @@ struct LotSpec {
     std::optional<QString> supplier, remark;
 };
 
-// An account set written from the template into a temporary program folder, with a main window
-// whose connection is open on it and scripted dialogs.
+// An account set written from the template into a temporary program folder, with the program's
+// main window whose connection is open on it, and scripted dialogs. `w` is the stock page.
 class StockTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -44,13 +46,16 @@ protected:
 
     mireva::Grid &products();
     mireva::Grid &lots();
+    // The main window's navigation bar, where the category list shows.
+    mireva::RollUpBar &navigationBar();
 
     TempProgramFolder folder;
     QString accountSet;
     mireva::db::Connection db; // the fixture's own connection for setting up and checking
     mireva::ScriptedDialogs dialogs;
     std::unique_ptr<mireva::ScopedDialogs> scoped;
-    std::unique_ptr<mireva::MainWindow> w;
+    std::unique_ptr<mireva::test::TestProgram> program;
+    mireva::StockPage *w = nullptr;
 
     // IDs of the standard lots.
     qint64 pencilOld = 0, pencilNew = 0, pencilSameDay = 0, inkSoldOut = 0, nullLot = 0,

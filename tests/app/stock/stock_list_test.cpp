@@ -3,12 +3,12 @@
 #include "grid/grid.h"
 #include "grid/win_color.h"
 #include "main/roll_up_bar.h"
+#include "program/program_state.h"
 #include "qt_print.h"
-#include "startup/program_state.h"
 #include "stock/stock_list.h"
 #include "stock/stock_queries.h"
 #include "stock/stock_rows.h"
-#include "ui_main_window.h"
+#include "ui_stock_page.h"
 
 #include "limited_folder.h"
 
@@ -224,7 +224,7 @@ TEST_F(StockListTest, LotListIsEmptyWithoutAProductRow)
 
 TEST_F(StockListTest, LotListFollowsTheProductFocusByKeyboardAndMouse)
 {
-    w->show();
+    w->window()->show();
     QueryStock(*w);
     Grid &grid = products();
     QTest::keyClick(&grid, Qt::Key_Down); // first record row
@@ -241,20 +241,20 @@ TEST_F(StockListTest, LotListFollowsTheProductFocusByKeyboardAndMouse)
 
 TEST_F(StockListTest, PopUpMenuRecordsItsListAndShowsTheMatchingInfoItem)
 {
-    w->show();
+    w->window()->show();
     QueryStock(*w);
     Grid &grid = products();
     QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, grid.cellRect(3, 1).center());
     EXPECT_EQ(programState().stockSourceGrid, QStringLiteral("库存"));
-    EXPECT_TRUE(w->stockMenuItems.productInfo->isVisible());
-    EXPECT_FALSE(w->stockMenuItems.lotInfo->isVisible());
+    EXPECT_TRUE(w->menuItems.productInfo->isVisible());
+    EXPECT_FALSE(w->menuItems.lotInfo->isVisible());
     EXPECT_EQ(lotIds().size(), 3) << "the right-clicked product's lots are loaded";
     w->库存菜单->hide();
 
     QTest::mouseClick(lots().viewport(), Qt::RightButton, {}, lots().cellRect(2, 1).center());
     EXPECT_EQ(programState().stockSourceGrid, QStringLiteral("库存明细"));
-    EXPECT_FALSE(w->stockMenuItems.productInfo->isVisible());
-    EXPECT_TRUE(w->stockMenuItems.lotInfo->isVisible());
+    EXPECT_FALSE(w->menuItems.productInfo->isVisible());
+    EXPECT_TRUE(w->menuItems.lotInfo->isVisible());
     EXPECT_EQ(lots().CellGetFocusJ(0), 2);
     w->库存菜单->hide();
 }
@@ -263,7 +263,7 @@ TEST_F(StockListTest, CategoryItemsOfTheNavigationBar)
 {
     FillCategoryList(*w);
     FillCategoryList(*w); // rebuilt, not appended
-    RollUpBar &bar = *w->ui->卷帘菜单;
+    RollUpBar &bar = navigationBar();
     auto items = [&bar](int group) {
         QStringList texts;
         for (int i = 0; i < bar.itemCount(group); ++i)

@@ -1,11 +1,11 @@
 #include "stock_fixture.h"
 
 #include "grid/grid.h"
+#include "program/program_state.h"
 #include "qt_print.h"
-#include "startup/program_state.h"
 #include "stock/stock_list.h"
 #include "stock/stock_rows.h"
-#include "ui_main_window.h"
+#include "ui_stock_page.h"
 
 using namespace mireva;
 

@@ -2,13 +2,14 @@
 #include "accounts/date_text.h"
 #include "core/ini_file.h"
 #include "local_http_server.h"
-#include "main/main_window.h"
 #include "resident_memory.h"
 #include "streaming_http_server.h"
+#include "test_program.h"
 #include "update/update_check.h"
 #include "update_fixture.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -17,6 +18,12 @@
 namespace mireva {
 
 namespace {
+
+// The text of a part of the main window's status bar.
+QString statusPart(ProgramFrame &frame, int part)
+{
+    return frame.frameWindow()->findChild<QLabel *>(QStringLiteral("状态条1_%1").arg(part))->text();
+}
 
 TEST(VersionRule, AnnouncesOnlyANewerVersionOfOneToNineBytes)
 {
@@ -50,7 +57,7 @@ TEST(VersionRule, AnnouncesOnlyANewerVersionOfOneToNineBytes)
 class UpdateCheckTest : public test::UpdateFixture {
 protected:
     // Runs one check of `address` on a fresh main window and waits for its end.
-    void runCheck(MainWindow &w, const QString &address, int timeoutMs = 5000)
+    void runCheck(ProgramFrame &w, const QString &address, int timeoutMs = 5000)
     {
         auto *check = new UpdateCheck(w, address, timeoutMs);
         QSignalSpy finished(check, &UpdateCheck::finished);
@@ -94,9 +101,10 @@ TEST_F(UpdateCheckTest, AnswersOfTheVersionFile)
         });
         if (!c.question.isEmpty())
             dialogs.answer(false);
-        MainWindow w;
+        test::TestProgram program;
+        ProgramFrame &w = program.frame();
         runCheck(w, server.url("/tongji/mrv/banben.txt"));
-        EXPECT_EQ(w.statusPart(2), c.status);
+        EXPECT_EQ(statusPart(w, 2), c.status);
         if (c.question.isEmpty()) {
             EXPECT_TRUE(dialogs.calls().isEmpty());
         } else {
@@ -121,14 +129,15 @@ TEST_F(UpdateCheckTest, YesRecordsTodayAndOpensTheHomePage)
     });
     useSettings(server.url("/tongji/mrv/banben.txt"));
     dialogs.answer(true);
-    MainWindow w;
+    test::TestProgram program;
+    ProgramFrame &w = program.frame();
     StartUpdateCheck(w);
-    auto *check = w.findChild<UpdateCheck *>();
+    auto *check = w.frameWindow()->findChild<UpdateCheck *>();
     ASSERT_NE(check, nullptr);
     QSignalSpy finished(check, &UpdateCheck::finished);
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_EQ(server.requestedPaths(), QStringList({"/tongji/mrv/banben.txt"}));
-    EXPECT_EQ(w.statusPart(2), "软件有更新，最新版本为 3.02  点击查看");
+    EXPECT_EQ(statusPart(w, 2), "软件有更新，最新版本为 3.02  点击查看");
     EXPECT_EQ(lastOpenedDate(), DateToText(QDate::currentDate()));
     EXPECT_EQ(opened, QStringList({kHome}));
 }
@@ -138,8 +147,9 @@ TEST_F(UpdateCheckTest, YesRecordsTodayAndOpensTheHomePage)
 TEST_F(UpdateCheckTest, SilentServerIsGivenUpWhileTheWindowStaysResponsive)
 {
     LocalHttpServer silent([](const QByteArray &) { return std::nullopt; });
-    MainWindow w;
-    w.show();
+    test::TestProgram program;
+    ProgramFrame &w = program.frame();
+    w.frameWindow()->show();
     int ticks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] {
@@ -152,7 +162,7 @@ TEST_F(UpdateCheckTest, SilentServerIsGivenUpWhileTheWindowStaysResponsive)
     runCheck(w, silent.url("/tongji/mrv/banben.txt"), 500);
     EXPECT_GE(clock.elapsed(), 400);
     EXPECT_GE(ticks, 10);
-    EXPECT_EQ(w.statusPart(2), "官方网站 " + settings().homePageUrl);
+    EXPECT_EQ(statusPart(w, 2), "官方网站 " + settings().homePageUrl);
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
@@ -160,14 +170,14 @@ TEST_F(UpdateCheckTest, SilentServerIsGivenUpWhileTheWindowStaysResponsive)
 TEST_F(UpdateCheckTest, ExitStopsARunningCheckWithinASecond)
 {
     LocalHttpServer silent([](const QByteArray &) { return std::nullopt; });
-    auto *w = new MainWindow;
-    auto *check = new UpdateCheck(*w, silent.url("/tongji/mrv/banben.txt"));
+    auto *program = new test::TestProgram;
+    auto *check = new UpdateCheck(program->frame(), silent.url("/tongji/mrv/banben.txt"));
     check->start();
     QTRY_COMPARE(silent.requestedPaths().size(), 1);
     EXPECT_TRUE(check->isRunning());
     QElapsedTimer clock;
     clock.start();
-    delete w;
+    delete program;
     EXPECT_LT(clock.elapsed(), 1000);
     QTest::qWait(100);
     EXPECT_TRUE(dialogs.calls().isEmpty());
@@ -189,7 +199,8 @@ TEST_F(UpdateCheckTest, EndlessOrHugeAnswersEndTheCheckAtOnce)
         SCOPED_TRACE(c.name);
         StreamingHttpServer server(c.body);
         ASSERT_TRUE(server.isListening());
-        MainWindow w;
+        test::TestProgram program;
+        ProgramFrame &w = program.frame();
         ASSERT_TRUE(test::resetResidentPeak());
         const qint64 before = test::residentKilobytes("VmRSS");
         QElapsedTimer clock;
@@ -198,7 +209,7 @@ TEST_F(UpdateCheckTest, EndlessOrHugeAnswersEndTheCheckAtOnce)
         EXPECT_LT(clock.elapsed(), 3000);
         EXPECT_LT(test::residentKilobytes("VmHWM") - before, 32 * 1024) << "kilobytes";
         EXPECT_LT(server.sentBytes(), 32 << 20) << "the connection was closed early";
-        EXPECT_EQ(w.statusPart(2), "官方网站 " + settings().homePageUrl);
+        EXPECT_EQ(statusPart(w, 2), "官方网站 " + settings().homePageUrl);
         EXPECT_TRUE(dialogs.calls().isEmpty());
     }
 }

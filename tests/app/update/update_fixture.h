@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ini_file.h"
-#include "startup/settings.h"
+#include "program/settings.h"
 #include "temp_program_folder.h"
 #include "ui/desktop.h"
 #include "ui/scripted_dialogs.h"

@@ -3,11 +3,10 @@
 #include "accounts/date_text.h"
 #include "core/ini_file.h"
 #include "main/click_label.h"
-#include "main/main_window.h"
 #include "startup/login_host.h"
 #include "startup/login_window.h"
+#include "test_program.h"
 #include "ui_login_window.h"
-#include "ui_main_window.h"
 #include "update/web_links.h"
 #include "update_fixture.h"
 
@@ -68,11 +67,13 @@ TEST_F(WebLinksTest, ExitOpensTheHomePageAtMostOnceInFiveDays)
 
 TEST_F(WebLinksTest, MainWindowStatusBarAndDestroyHandler)
 {
-    auto *w = new MainWindow;
-    ConnectMainWindowWebLinks(*w);
+    auto *program = new test::TestProgram;
+    ConnectMainWindowWebLinks(program->windows());
+    QWidget *w = program->window();
     w->show();
     const QList<ClickLabel *> parts =
-        w->ui->状态条1->findChildren<ClickLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        w->findChild<QStatusBar *>(QStringLiteral("状态条1"))
+            ->findChildren<ClickLabel *>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(parts.size(), 4);
     QTest::mouseClick(parts[2], Qt::RightButton);
     EXPECT_TRUE(opened.isEmpty());
@@ -82,7 +83,7 @@ TEST_F(WebLinksTest, MainWindowStatusBarAndDestroyHandler)
     EXPECT_EQ(lastOpenedDate(), "") << "clicks do not count for the five-day rule";
 
     opened.clear();
-    delete w;
+    delete program;
     EXPECT_EQ(opened, QStringList({kHome}));
     EXPECT_EQ(lastOpenedDate(), DateToText(QDate::currentDate()));
 }

@@ -1,8 +1,7 @@
 #include "users_fixture.h"
 
-#include "main/main_window.h"
-#include "main/window_openers.h"
-#include "startup/program_state.h"
+#include "program/program_state.h"
+#include "test_program.h"
 #include "ui/modal_driver.h"
 #include "ui_password_window.h"
 #include "users/password_window.h"
@@ -137,14 +136,15 @@ TEST_F(PasswordWindowTest, AStoredPasswordThatDoesNotDecipherNeverMatches)
 
 TEST_F(PasswordWindowTest, CancelClosesAndTheNavigationOpensItOverTheMainWindow)
 {
-    MainWindow main;
+    test::TestProgram program;
+    QWidget &main = *program.window();
     QString shown;
     actOnNextModal([&](QWidget *modal) {
         EXPECT_EQ(modal->parentWidget(), &main);
         shown = modal->findChild<QLineEdit *>("编辑框8")->text();
         QTest::mouseClick(modal->findChild<QPushButton *>("按钮2"), Qt::LeftButton);
     });
-    OpenPasswordWindow(main);
+    OpenPasswordWindow(program.frame());
     EXPECT_EQ(shown, "boss");
     EXPECT_EQ(passwordsOf("boss"), QStringList{"old"});
 }

@@ -2,11 +2,10 @@
 
 #include "accounts/account_set_files.h"
 #include "core/ini_file.h"
-#include "main/main_window.h"
-#include "main/window_openers.h"
+#include "program/program_state.h"
+#include "program/settings.h"
 #include "startup/login_window.h"
-#include "startup/program_state.h"
-#include "startup/settings.h"
+#include "test_program.h"
 #include "ui/modal_driver.h"
 #include "ui_login_window.h"
 #include "ui_user_window.h"
@@ -344,13 +343,14 @@ TEST_F(UserWindowTest, AFailedWriteSaysSoAndChangesNothing)
 
 TEST_F(UserWindowTest, TheNavigationOpensItOverTheMainWindow)
 {
-    MainWindow main;
+    test::TestProgram program;
+    QWidget &main = *program.window();
     QStringList listed;
     actOnNextModal([&](QWidget *modal) {
         EXPECT_EQ(modal->parentWidget(), &main);
         listed = lines(modal->findChild<QListWidget *>("列表框1"));
         modal->close();
     });
-    OpenUserWindow(main);
+    OpenUserWindow(program.frame());
     EXPECT_EQ(listed, (QStringList{"admin", "李四", "超级管理员"}));
 }

@@ -1,7 +1,7 @@
 #include "users_fixture.h"
 
-#include "startup/program_state.h"
-#include "startup/settings.h"
+#include "program/program_state.h"
+#include "program/settings.h"
 #include "users/password_cipher.h"
 
 #include <QFile>

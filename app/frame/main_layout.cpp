@@ -1,4 +1,4 @@
-#include "main/main_layout.h"
+#include "frame/main_layout.h"
 
 #include "core/numbers.h"
 

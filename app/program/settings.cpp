@@ -1,4 +1,4 @@
-#include "startup/settings.h"
+#include "program/settings.h"
 
 #include "core/ini_file.h"
 #include "core/program_folder.h"

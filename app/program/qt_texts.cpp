@@ -1,4 +1,4 @@
-#include "startup/qt_texts.h"
+#include "program/qt_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "startup/program_state.h"
+#include "program/program_state.h"
 
 namespace mireva {
 

@@ -1,6 +1,6 @@
-#include "startup/rights.h"
+#include "program/rights.h"
 
-#include "startup/program_state.h"
+#include "program/program_state.h"
 #include "ui/dialogs.h"
 
 namespace mireva {
