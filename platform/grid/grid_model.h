@@ -84,8 +84,9 @@ public:
     int widestShownText(int col, const MeasureText &measure) const;
     // The same for each column marked in `columns`, all in one walk over the rows (-1 for the
     // others), where plainOf(cellFont()) gives the font's plain advances (or null) and measure
-    // gives exactly what they add up to: texts of digits and number signs are summed from them,
-    // and a number is turned into its text only when it could be wider than the widest so far.
+    // gives exactly what they add up to: texts are summed from them where they can be (see
+    // plain_advances.h), equal texts are measured once wherever they are stored, and a number is
+    // turned into its text only when it could be wider than the widest so far.
     using PlainAdvancesOf = std::function<const PlainAdvances *(const QFont *font)>;
     std::vector<int> widestShownTexts(const std::vector<bool> &columns, const MeasureText &measure,
                                       const PlainAdvancesOf &plainOf) const;

@@ -41,6 +41,17 @@ struct StoredText {
     }
 };
 
+// A text cell's width, kept by its key.
+struct KnownWidth {
+    ShownKey key;
+    int width = -1;
+    static std::size_t indexOf(const ShownKey &key)
+    {
+        const quint64 mixed = (key.value ^ (key.value >> 32) ^ key.attr) * 0x9E3779B97F4A7C15ull;
+        return std::size_t(mixed >> 55);
+    }
+};
+
 size_t qHash(const StoredText &key, size_t seed = 0)
 {
     return qHashMulti(seed, key.text, key.font);
@@ -104,7 +115,10 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
         std::array<ShownKey, 16> recent;
         std::size_t recentCount = 0;
         QSet<ShownKey> measured;
-        QSet<StoredText> measuredTexts;
+        QHash<StoredText, int> measuredTexts;
+        // The widths of the texts met last, by their cells' keys: a list's column mostly
+        // repeats its texts, stored once for the cells that share them.
+        std::array<KnownWidth, 512> known;
         ShownKey above; // the cell measured last, mostly the one above
         bool any = false;
         int widest = -1;
@@ -202,31 +216,42 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
                 if (column.laidOut(key))
                     continue;
             } else {
-                text = m_texts.view(v.text, chars);
-                if (text.isEmpty())
-                    continue;
-                if (plain)
-                    width = plain->width(text);
-                if (width >= 0) {
-                    if (width <= column.widest)
+                // The width of a text met before, else the sum of its advances, else the width
+                // of equal characters laid out before.
+                KnownWidth &known = column.known[KnownWidth::indexOf(key)];
+                if (known.key == key && known.width >= 0) {
+                    width = known.width;
+                } else {
+                    text = m_texts.view(v.text, chars);
+                    if (text.isEmpty())
                         continue;
-                } else if (v.text.isInline()
-                               ? column.laidOut(key)
-                               : column.measuredTexts.contains({text, seenLook->font.index})) {
-                    continue;
+                    if (plain)
+                        width = plain->width(text);
+                    if (width < 0 && !v.text.isInline()) {
+                        const auto laidOut =
+                            column.measuredTexts.constFind({text, seenLook->font.index});
+                        if (laidOut != column.measuredTexts.cend())
+                            width = *laidOut;
+                    } else if (width < 0 && column.laidOut(key)) {
+                        continue;
+                    }
+                    if (width >= 0)
+                        known = {key, width};
                 }
+                if (width >= 0 && width <= column.widest)
+                    continue;
             }
             const QRect block = mergedBlock(r, col);
             if (block.width() > 1 || block.top() != r)
                 continue;
             column.any = true;
             column.above = key;
-            if (width < 0 && !numberKind) {
+            if (!numberKind && width < 0) {
                 width = measure(text.toString(), font);
                 if (v.text.isInline())
                     column.remember(key);
                 else
-                    column.measuredTexts.insert({text, seenLook->font.index});
+                    column.measuredTexts.insert({text, seenLook->font.index}, width);
             } else if (width < 0) {
                 const QString shown = displayText(r, col);
                 if (plain)

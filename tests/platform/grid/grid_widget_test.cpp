@@ -285,7 +285,9 @@ TEST_F(GridWidget, ColoursAreWindowsValuesConvertedForDrawing)
 // ones of laying out every text.
 TEST_F(GridWidget, AutoSizeGivesTheWidthsOfLayingOutEveryText)
 {
-    ASSERT_NE(PlainAdvances::of(grid.font()), nullptr) << "the summing path is not exercised";
+    const PlainAdvances *plain = PlainAdvances::of(grid.font());
+    ASSERT_NE(plain, nullptr) << "the summing path is not exercised";
+    ASSERT_GE(plain->width(u"康师傅 卷纸（大）"_qs), 0) << "names are not summed";
     QFont bold = grid.font();
     bold.setBold(true);
     QFont large = grid.font();
@@ -352,8 +354,10 @@ TEST_F(GridWidget, AutoSizeGivesTheWidthsOfLayingOutEveryText)
     const int rows = 3000;
     grid.ColumnSetCount(8);
     grid.RowSetCount(rows);
-    const QStringList words = {u"康师傅"_qs, u"卷纸"_qs,  u"10卷"_qs,   u"WWW"_qs,
-                               u"iii"_qs,    u"550ml"_qs, u"（大）"_qs, u"×24"_qs};
+    // Kerned pairs among them ("AV", "To").
+    const QStringList words = {u"康师傅"_qs, u"卷纸"_qs,   u"10卷"_qs,     u"WWW"_qs,   u"iii"_qs,
+                               u"550ml"_qs,  u"（大）"_qs, u"×24"_qs,      u"AVA"_qs,   u"Tofu"_qs,
+                               u"“好”"_qs,   u"A5,"_qs,    u"3层130抽"_qs, u"Lt.Yy"_qs, u"—"_qs};
     for (int r = 0; r < rows; ++r) {
         const double magnitude = std::pow(10.0, std::uniform_real_distribution<>(-3, 7)(random));
         const double v = (random() % 3 == 0 ? -1 : 1) * magnitude;
