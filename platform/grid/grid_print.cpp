@@ -198,7 +198,20 @@ std::vector<int> sizesOf(const AxisSizes &sizes)
 
 } // namespace
 
-GridPages::GridPages(const Grid &grid, const QSizeF &pageSize, double dpi)
+const std::vector<int> &ColumnNeeds::widths()
+{
+    if (!m_widths) {
+        // The shown columns in one walk over the rows.
+        const AxisSizes &widths = m_grid.model().columnWidths();
+        std::vector<bool> shown(std::size_t(widths.count()));
+        for (std::size_t c = 0; c < shown.size(); ++c)
+            shown[c] = widths.size(int(c)) > 0;
+        m_widths = m_grid.columnTextWidths(shown);
+    }
+    return *m_widths;
+}
+
+GridPages::GridPages(const Grid &grid, const QSizeF &pageSize, double dpi, ColumnNeeds *needs)
     : m_grid(grid), m_options(printOptionsFromSetup(grid.printSetup())), m_toDevice(dpi / kGridDpi),
       m_page(pageSize / m_toDevice), m_headerBand(pageTextBand(m_options, 0)),
       m_footerBand(pageTextBand(m_options, 3))
@@ -214,13 +227,8 @@ GridPages::GridPages(const Grid &grid, const QSizeF &pageSize, double dpi)
     input.fitToWidth = m_options.fitToWidth;
     // What the columns' texts need is measured only for a list too wide for the page.
     const double listWidth = double(grid.model().columnWidths().total());
-    if (m_options.fitToWidth && listWidth * m_options.scale > input.pageWidth) {
-        // The shown columns in one walk over the rows.
-        std::vector<bool> shown(input.columnWidths.size());
-        for (std::size_t c = 0; c < shown.size(); ++c)
-            shown[c] = input.columnWidths[c] > 0;
-        input.columnNeeds = grid.columnTextWidths(shown);
-    }
+    if (m_options.fitToWidth && listWidth * m_options.scale > input.pageWidth)
+        input.columnNeeds = needs ? needs->widths() : ColumnNeeds(grid).widths();
     m_cellsHeight = input.pageHeight;
     m_plan = planPrint(input);
 }
@@ -249,9 +257,9 @@ void GridPages::paint(QPainter &painter, const QPointF &origin, int index) const
 
 int paintGridPages(const Grid &grid, QPainter &painter, const QRectF &pageRect, double dpi,
                    const std::function<bool()> &newPage, const PrintProgress &progress,
-                   PageSpan range)
+                   PageSpan range, ColumnNeeds *needs)
 {
-    const GridPages pages(grid, pageRect.size(), dpi);
+    const GridPages pages(grid, pageRect.size(), dpi, needs);
     const int first = std::max(0, range.first);
     const int count = std::max(0, std::min(pages.count() - 1, range.last) - first + 1);
     for (int i = 0; i < count; ++i) {
@@ -269,7 +277,8 @@ void applyPrintSetup(const Grid &grid, QPrinter &printer)
     printer.setPageLayout(printOptionsFromSetup(grid.printSetup()).layout);
 }
 
-int printGrid(const Grid &grid, QPrinter &printer, const PrintProgress &progress)
+int printGrid(const Grid &grid, QPrinter &printer, const PrintProgress &progress,
+              ColumnNeeds *needs)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -282,11 +291,12 @@ int printGrid(const Grid &grid, QPrinter &printer, const PrintProgress &progress
                  printer.toPage() > 0 ? printer.toPage() - 1 : kAllPages.last};
     const int pages = paintGridPages(
         grid, painter, pageRect, printer.resolution(), [&printer] { return printer.newPage(); },
-        progress, range);
+        progress, range, needs);
     return painter.end() ? pages : 0;
 }
 
-int printGridWithProgress(const Grid &grid, QPrinter &printer, QWidget *parent, int delayMs)
+int printGridWithProgress(const Grid &grid, QPrinter &printer, QWidget *parent, int delayMs,
+                          ColumnNeeds *needs)
 {
     QProgressDialog dialog(QStringLiteral("正在打印…"), QStringLiteral("取消"), 0, 1, parent);
     dialog.setWindowTitle(QStringLiteral("打印"));
@@ -294,14 +304,17 @@ int printGridWithProgress(const Grid &grid, QPrinter &printer, QWidget *parent, 
     dialog.setMinimumDuration(delayMs);
     dialog.setAutoReset(false);
     dialog.setValue(0);
-    const int pages = printGrid(grid, printer, [&dialog](int page, int pageCount) {
-        if (dialog.maximum() != pageCount)
-            dialog.setMaximum(pageCount);
-        dialog.setLabelText(
-            QStringLiteral("正在打印：第 %1 页，共 %2 页").arg(page + 1).arg(pageCount));
-        dialog.setValue(page);
-        return !dialog.wasCanceled();
-    });
+    const int pages = printGrid(
+        grid, printer,
+        [&dialog](int page, int pageCount) {
+            if (dialog.maximum() != pageCount)
+                dialog.setMaximum(pageCount);
+            dialog.setLabelText(
+                QStringLiteral("正在打印：第 %1 页，共 %2 页").arg(page + 1).arg(pageCount));
+            dialog.setValue(page);
+            return !dialog.wasCanceled();
+        },
+        needs);
     return pages;
 }
 

@@ -81,7 +81,7 @@ struct PrintPreview::Actions {
 };
 
 PrintPreview::PrintPreview(const Grid &grid, QWidget *parent)
-    : QDialog(parent), m_grid(grid), m_actions(std::make_unique<Actions>())
+    : QDialog(parent), m_grid(grid), m_needs(grid), m_actions(std::make_unique<Actions>())
 {
     applyPrintSetup(grid, m_printer);
     m_view = new PreviewView(this);
@@ -272,7 +272,7 @@ void PrintPreview::layOutPages()
     {
         // Fitting a long list to the page width measures its texts.
         const BusyCursor busy(BusyCursor::Now);
-        m_pages = std::make_unique<GridPages>(m_grid, QSizeF(printable.size()), dpi);
+        m_pages = std::make_unique<GridPages>(m_grid, QSizeF(printable.size()), dpi, &m_needs);
     }
     const GridPages *pages = m_pages.get();
     // Pages are painted in points, as the view gives them, on the printer's page.
@@ -326,7 +326,7 @@ void PrintPreview::zoomTyped()
 int PrintPreview::print()
 {
     const BusyCursor busy(BusyCursor::Now);
-    return printGridWithProgress(m_grid, m_printer, this);
+    return printGridWithProgress(m_grid, m_printer, this, kPrintProgressDelayMs, &m_needs);
 }
 
 void PrintPreview::choosePrinterAndPrint()

@@ -49,6 +49,8 @@ private:
 
     const Grid &m_grid;
     QPrinter m_printer{QPrinter::HighResolution};
+    // Measured once for every paper and the print.
+    ColumnNeeds m_needs;
     std::unique_ptr<GridPages> m_pages;
     PreviewView *m_view = nullptr;
     QLineEdit *m_pageNumber = nullptr;

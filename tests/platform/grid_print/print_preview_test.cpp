@@ -227,6 +227,40 @@ TEST(PrintPreview, TurningThePaperLaysThePagesOutAgain)
     EXPECT_TRUE(action(ofTurned, "landscapeAction").isChecked());
 }
 
+// What the columns of a list fitted to the page width need is measured once for the preview;
+// every paper shows the pages that it prints.
+TEST(PrintPreview, AListFittedToThePageWidthShowsThePagesOfEachPaper)
+{
+    const auto wideList = [](Grid &grid, int orientation) {
+        fillRows(grid, 900);
+        for (int c = 0; c < 4; ++c)
+            grid.ColumnSetWidth(c, 420);
+        grid.CellSetValue(7, 1, QStringLiteral("一个比其它名称都长得多的商品名称"));
+        grid.printSetup().layout[4] = 1;
+        grid.printSetup().device.orientation = orientation;
+    };
+    Grid grid, turned;
+    wideList(grid, 1);
+    wideList(turned, 2);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("预览.pdf"));
+    const int portrait = printGridToPdf(grid, dir.filePath(QStringLiteral("竖.pdf")));
+    const int landscape = printGridToPdf(turned, dir.filePath(QStringLiteral("横.pdf")));
+    ASSERT_NE(landscape, portrait);
+
+    PrintPreview preview(grid);
+    showAndPaint(preview);
+    EXPECT_EQ(preview.pageCount(), portrait);
+    action(preview, "landscapeAction").trigger();
+    EXPECT_EQ(preview.pageCount(), landscape);
+    preview.printer().setOutputFormat(QPrinter::PdfFormat);
+    preview.printer().setOutputFileName(path);
+    EXPECT_EQ(preview.print(), landscape);
+    EXPECT_EQ(pdfPageCount(path), landscape);
+    action(preview, "portraitAction").trigger();
+    EXPECT_EQ(preview.pageCount(), portrait);
+}
+
 TEST(PrintPreview, PrintsThroughThePrintDialogAndCloses)
 {
     Grid grid;
