@@ -81,6 +81,8 @@ public:
     // The text the cell paints in its present width: "###" for a number wider than its cell
     // (its full text is then the cell's tooltip). For a merged cell, its block's.
     QString CellGetShownText(int row, int col) const;
+    // The same when the columns are `widths` wide (a print fitted to the page).
+    QString shownTextAt(int row, int col, const AxisSizes &widths) const;
     void CellSetTextFormat(int row, int col, const TextFormat &format)
     {
         m_model.setFormat(row, col, format);

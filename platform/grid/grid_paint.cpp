@@ -146,11 +146,15 @@ QFont Grid::cellFont(int row, int col) const
 
 QString Grid::CellGetShownText(int row, int col) const
 {
+    return shownTextAt(row, col, m_model.columnWidths());
+}
+
+QString Grid::shownTextAt(int row, int col, const AxisSizes &w) const
+{
     const QRect block = m_model.mergedBlock(row, col);
     if (block.isEmpty())
         return {};
     const QString text = m_model.displayText(block.top(), block.left());
-    const AxisSizes &w = m_model.columnWidths();
     const qint64 width = w.position(block.right() + 1) - w.position(block.left());
     return fitCellText(text, m_model.kind(block.top(), block.left()) == GridModel::CellKind::Number,
                        int(std::min<qint64>(width, INT_MAX)) - 2 * kTextMargin,

@@ -117,8 +117,9 @@ private:
         else
             m_painter.fillRect(rect, fixed ? kFixedBackground : m_background);
 
-        // The text as the screen shows it: "###" where a number is wider than its cell.
-        const QString text = m_grid.CellGetShownText(row, col);
+        // The text as the screen would show it at the printed widths: "###" where a number is
+        // wider than its cell.
+        const QString text = m_grid.shownTextAt(row, col, m_columns);
         if (!text.isEmpty()) {
             const Qt::Alignment align = cellTextAlignment(m_model, row, col, style);
             const QFont *own = m_model.cellFont(row, col);
@@ -225,9 +226,7 @@ GridPages::GridPages(const Grid &grid, const QSizeF &pageSize, double dpi, Colum
     input.pageHeight = std::max(1.0, m_page.height() - m_headerBand - m_footerBand);
     input.scale = m_options.scale;
     input.fitToWidth = m_options.fitToWidth;
-    // What the columns' texts need is measured only for a list too wide for the page.
-    const double listWidth = double(grid.model().columnWidths().total());
-    if (m_options.fitToWidth && listWidth * m_options.scale > input.pageWidth)
+    if (m_options.fitToWidth)
         input.columnNeeds = needs ? needs->widths() : ColumnNeeds(grid).widths();
     m_cellsHeight = input.pageHeight;
     m_plan = planPrint(input);

@@ -42,8 +42,8 @@ private:
 
 // The pages of a grid for one printable area: `pageSize` in device units of `dpi`. Made from
 // the row heights and column widths alone (see print_pages.h), so it is cheap however long the
-// grid is; only a list too wide for a page fitted to its width has its columns' texts measured
-// once (by `needs` when given). Each page is painted on its own.
+// grid is; only a list fitted to the page width has its columns' texts measured, once (by
+// `needs` when given). Each page is painted on its own, its texts cut to the printed widths.
 class GridPages {
 public:
     GridPages(const Grid &grid, const QSizeF &pageSize, double dpi, ColumnNeeds *needs = nullptr);

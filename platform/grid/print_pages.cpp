@@ -15,22 +15,36 @@ double sizeOf(const std::vector<int> &sizes, int first, int end)
 }
 
 // Narrows the columns wider than their needs toward them, in proportion to the room they have
-// above them, until the total fits into `room` or every column is at its need.
+// above them, until the total fits into `room` or every column is at its need. Columns of a list
+// that fits are widened toward their needs instead, in proportion to what they lack, as far as
+// the room goes.
 std::vector<int> fittedWidths(const std::vector<int> &widths, const std::vector<int> &needs,
                               double room)
 {
     std::vector<int> fitted = widths;
     std::vector<int> least(widths.size());
+    std::vector<int> lacking(widths.size());
     double total = 0;
     double leastTotal = 0;
+    double lackingTotal = 0;
     for (std::size_t i = 0; i < widths.size(); ++i) {
         const int width = std::max(0, widths[i]);
         const int need = i < needs.size() && needs[i] >= 0 ? needs[i] : width;
         least[i] = std::min(width, need);
+        lacking[i] = width > 0 ? std::max(0, need - width) : 0;
         total += width;
         leastTotal += least[i];
+        lackingTotal += lacking[i];
     }
-    if (total <= room || total <= leastTotal)
+    if (total <= room) {
+        if (lackingTotal <= 0)
+            return fitted;
+        const double given = std::min(1.0, (room - total) / lackingTotal);
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            fitted[i] += int(lacking[i] * given);
+        return fitted;
+    }
+    if (total <= leastTotal)
         return fitted;
     const double kept = std::clamp((room - leastTotal) / (total - leastTotal), 0.0, 1.0);
     for (std::size_t i = 0; i < widths.size(); ++i) {

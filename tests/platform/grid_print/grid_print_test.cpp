@@ -220,6 +220,25 @@ TEST(GridPrint, NumbersWiderThanTheirColumnPrintAsTheScreenShowsThem)
     EXPECT_TRUE(texts.contains(QStringLiteral("商品2号"))) << "texts are only cut";
 }
 
+// Fitted to the page width, a column too narrow for its texts gets the room the page has: a
+// totals row of ten million units prints whole.
+TEST(GridPrint, AFittedPageWithRoomWidensColumnsTooNarrowForTheirTexts)
+{
+    Grid grid;
+    fillList(grid, 3);
+    grid.ColumnSetWidth(4, 40);
+    const int totals = grid.RowGetCount() - 1;
+    grid.CellSetValue(totals, 4, QStringLiteral("10000000.00"));
+    ASSERT_EQ(grid.CellGetShownText(totals, 4), QStringLiteral("###"));
+    EXPECT_TRUE(record(grid).at(0).texts.contains(QStringLiteral("###"))) << "not fitted";
+
+    grid.printSetup().layout[4] = 1;
+    const QStringList texts = record(grid).at(0).texts;
+    EXPECT_TRUE(texts.contains(QStringLiteral("10000000.00"))) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("###")));
+    EXPECT_EQ(grid.ColumnGetWidth(4), 40) << "the screen keeps its widths";
+}
+
 TEST(GridPrint, LongPrintShowsItsProgressAndStopsWhenCancelled)
 {
     Grid grid;

@@ -155,6 +155,18 @@ TEST(PrintPages, FitNarrowsWideColumnsToTheirTextsBeforeShrinkingTheScale)
          {300, 400},
          400.0 / 700},
         {"without needs only the scale shrinks", {400, 400}, {}, 400, {400, 400}, 0.5},
+        {"a column narrower than its texts is widened where the page has room",
+         {100, 50, 0},
+         {60, 120, 80},
+         400,
+         {100, 120, 0},
+         1},
+        {"in proportion to what they lack while the room is short",
+         {100, 50, 50},
+         {100, 150, 100},
+         300,
+         {100, 116, 83},
+         1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
