@@ -44,6 +44,17 @@ QString moneyText(double value)
     return QStringLiteral("￥") + numberToText(value, 2);
 }
 
+void writeCaptions(Grid &grid, std::initializer_list<const char16_t *> captions)
+{
+    if (grid.ColumnGetCount() < int(captions.size()))
+        grid.ColumnSetCount(int(captions.size()));
+    if (grid.RowGetCount() < 1)
+        grid.RowSetCount(1);
+    int col = 0;
+    for (const char16_t *caption : captions)
+        grid.CellSetValue(0, col++, QString::fromUtf16(caption));
+}
+
 void writeTotalsCaption(Grid &grid, int col)
 {
     grid.CellSetValue(grid.RowGetCount() - 1, col, QStringLiteral("合计："));

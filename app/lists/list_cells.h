@@ -2,6 +2,8 @@
 
 #include "grid/text_format.h"
 
+#include <initializer_list>
+
 #include <QString>
 #include <QStringView>
 
@@ -33,6 +35,10 @@ TextFormat amountFormat();
 
 // "￥" followed by the amount with two decimals: 12.5 -> "￥12.50".
 QString moneyText(double value);
+
+// Writes the captions into row 0, with as many columns and at least the one row they need; a grid
+// whose template could not be read gets them all the same.
+void writeCaptions(Grid &grid, std::initializer_list<const char16_t *> captions);
 
 // Writes "合计：" into the first cell of the totals row (the last row).
 void writeTotalsCaption(Grid &grid, int col = 0);

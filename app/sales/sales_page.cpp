@@ -4,12 +4,14 @@
 #include "frame/main_layout.h"
 #include "frame/program_frame.h"
 #include "grid/grid.h"
+#include "lists/list_cells.h"
 #include "lists/list_output.h"
 #include "sales/sale_edit.h"
 #include "sales/sales_list.h"
 #include "ui_sales_page.h"
 
 #include <QMenu>
+#include <QPointer>
 
 namespace mireva {
 
@@ -30,6 +32,24 @@ SalesPage::SalesPage(ProgramFrame &frame, StockPage &stock, QWidget *parent)
 SalesPage::~SalesPage()
 {
     delete ui;
+}
+
+bool SalesPage::openList()
+{
+    const QPointer<SalesPage> alive(this);
+    Grid *sales = ui->表格_销售明细;
+    sales->GridOpenFile(QStringLiteral("xiaoshou.dda"), QString());
+    if (!alive)
+        return false;
+    sales->GridSetDrawNumZero(true);
+    sales->GridSetDefSelBorderColor(kGridMarkColor);
+    writeCaptions(*sales, {u"ID", u"销售单号", u"编码", u"名称", u"单位", u"进货价", u"销售价",
+                           u"销售量", u"销售额", u"欠款", u"利润", u"销售日期", u"进货日期",
+                           u"客户", u"备注", u"用户", u"库存ID"});
+    sales->ColumnSetWidth(0, 0); // the sale's ID stays in the row, out of sight
+    ui->库存明细_组合框_欠款->setCurrentIndex(0);
+    InitSalesSearchDates(*this);
+    return true;
 }
 
 void SalesPage::setUpMenu()

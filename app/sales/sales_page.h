@@ -42,6 +42,12 @@ public:
     QMenu *const 销售菜单;
     SalesMenuItems menuItems;
 
+    // The list at the program's start, after the login: its grid template (one that cannot be
+    // read is reported by the grid), zeros drawn, the captions with the ID column out of sight,
+    // the debt filter on "全部" and the search dates on the operation date. False when the page
+    // went away during the template's message.
+    bool openList();
+
     // The page as the main window sees it.
     QWidget *pageWidget() override { return this; }
     void readLayout(MainLayoutInput &input) const override;

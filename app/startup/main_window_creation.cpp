@@ -3,8 +3,6 @@
 #include "accounts/account_set_check.h"
 #include "accounts/backup_window.h"
 #include "finance/income_list_window.h"
-#include "grid/grid.h"
-#include "lists/list_cells.h"
 #include "main/main_window.h"
 #include "main/tips.h"
 #include "program/program_state.h"
@@ -23,8 +21,6 @@
 #include "stock/stock_page.h"
 #include "ui/busy_cursor.h"
 #include "ui/paint_now.h"
-#include "ui_sales_page.h"
-#include "ui_stock_page.h"
 #include "update/update_check.h"
 #include "update/web_links.h"
 #include "users/password_window.h"
@@ -60,18 +56,6 @@ public:
 private:
     QPointer<MainWindow> m_window;
 };
-
-// Writes the captions into row 0. A grid whose template could not be read still gets them.
-void writeCaptions(Grid &grid, std::initializer_list<const char16_t *> captions)
-{
-    if (grid.ColumnGetCount() < int(captions.size()))
-        grid.ColumnSetCount(int(captions.size()));
-    if (grid.RowGetCount() < 1)
-        grid.RowSetCount(1);
-    int col = 0;
-    for (const char16_t *caption : captions)
-        grid.CellSetValue(0, col++, QString::fromUtf16(caption));
-}
 
 } // namespace
 
@@ -130,44 +114,10 @@ bool openMainWindowLists(const ProgramWindows &program)
     openAccountSet(window.connection(), loginState().accountSetPath, &window);
     if (!alive)
         return false;
-    Grid *stock = stockPage.ui->表格_库存;
-    Grid *lots = stockPage.ui->表格_库存明细;
-    Grid *sales = salesPage.ui->表格_销售明细;
-    // A template that cannot be read is reported by its grid with a message.
-    for (const auto &[grid, file] :
-         {std::pair{stock, "kuchun.dda"}, std::pair{lots, "kuchunmingxi.dda"},
-          std::pair{sales, "xiaoshou.dda"}}) {
-        if (alive)
-            grid->GridOpenFile(QString::fromLatin1(file), QString());
-    }
-    if (!alive)
+    // The lists' templates: one that cannot be read is reported with a message, during which the
+    // window may go away.
+    if (!stockPage.openLists() || !alive || !salesPage.openList() || !alive)
         return false;
-    for (Grid *grid : {stock, lots, sales})
-        grid->GridSetDrawNumZero(true);
-
-    ProgramState &state = programState();
-    state.stockProportions = {95.0f / 547, 221.0f / 547, 41.0f / 547, 45.0f / 547,
-                              51.0f / 547, 51.0f / 547,  48.0f / 547};
-    state.lotProportions = {77.0f / 547, 154.0f / 547, 71.0f / 547, 60.0f / 547,
-                            60.0f / 547, 70.0f / 547,  60.0f / 547};
-
-    writeCaptions(*stock,
-                  {u"编码", u"名称", u"单位", u"类别", u"总进货量", u"总销售量", u"库存量"});
-    stock->GridSetDefSelBorderColor(kGridMarkColor);
-    writeCaptions(*lots,
-                  {u"进货日期", u"名称", u"进货量", u"销售量", u"库存量", u"供货商", u"备注"});
-    lots->GridSetDefSelBorderColor(kGridMarkColor);
-    writeCaptions(*stockPage.ui->表格_隐藏,
-                  {u"ID", u"进货价", u"进货金额", u"销售价", u"销售金额", u"库存金额"});
-
-    sales->GridSetDefSelBorderColor(kGridMarkColor);
-    writeCaptions(*sales, {u"ID", u"销售单号", u"编码", u"名称", u"单位", u"进货价", u"销售价",
-                           u"销售量", u"销售额", u"欠款", u"利润", u"销售日期", u"进货日期",
-                           u"客户", u"备注", u"用户", u"库存ID"});
-    sales->ColumnSetWidth(0, 0); // the sale's ID stays in the row, out of sight
-
-    salesPage.ui->库存明细_组合框_欠款->setCurrentIndex(0);
-    InitSalesSearchDates(salesPage);
     FillCategoryList(stockPage);
     window.show();
     paintNow(window); // the frame and the empty lists first: the first fill may take a while

@@ -3,7 +3,9 @@
 #include "frame/category_hint.h"
 #include "frame/main_layout.h"
 #include "frame/program_frame.h"
+#include "lists/list_cells.h"
 #include "lists/list_output.h"
+#include "program/program_state.h"
 #include "program/settings.h"
 #include "stock/stock_arrow.h"
 #include "stock/stock_entry.h"
@@ -11,6 +13,7 @@
 #include "ui_stock_page.h"
 
 #include <QMenu>
+#include <QPointer>
 
 namespace mireva {
 
@@ -37,6 +40,38 @@ Grid &StockPage::productList() const
 Grid &StockPage::lotList() const
 {
     return *ui->表格_库存明细;
+}
+
+bool StockPage::openLists()
+{
+    const QPointer<StockPage> alive(this);
+    Grid *products = ui->表格_库存;
+    Grid *lots = ui->表格_库存明细;
+    for (const auto &[grid, file] :
+         {std::pair{products, "kuchun.dda"}, std::pair{lots, "kuchunmingxi.dda"}}) {
+        if (alive)
+            grid->GridOpenFile(QString::fromLatin1(file), QString());
+    }
+    if (!alive)
+        return false;
+    for (Grid *grid : {products, lots})
+        grid->GridSetDrawNumZero(true);
+
+    ProgramState &state = programState();
+    state.stockProportions = {95.0f / 547, 221.0f / 547, 41.0f / 547, 45.0f / 547,
+                              51.0f / 547, 51.0f / 547,  48.0f / 547};
+    state.lotProportions = {77.0f / 547, 154.0f / 547, 71.0f / 547, 60.0f / 547,
+                            60.0f / 547, 70.0f / 547,  60.0f / 547};
+
+    writeCaptions(*products,
+                  {u"编码", u"名称", u"单位", u"类别", u"总进货量", u"总销售量", u"库存量"});
+    products->GridSetDefSelBorderColor(kGridMarkColor);
+    writeCaptions(*lots,
+                  {u"进货日期", u"名称", u"进货量", u"销售量", u"库存量", u"供货商", u"备注"});
+    lots->GridSetDefSelBorderColor(kGridMarkColor);
+    writeCaptions(*ui->表格_隐藏,
+                  {u"ID", u"进货价", u"进货金额", u"销售价", u"销售金额", u"库存金额"});
+    return true;
 }
 
 void StockPage::setUpMenu()

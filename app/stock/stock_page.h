@@ -49,6 +49,11 @@ public:
     QMenu *const 库存菜单;
     StockMenuItems menuItems;
 
+    // The lists at the program's start, after the login: their grid templates (one that cannot
+    // be read is reported by its grid), zeros drawn, the captions, the column shares and the
+    // focus mark. False when the page went away during a template's message.
+    bool openLists();
+
     // The page as the main window sees it.
     QWidget *pageWidget() override { return this; }
     void readLayout(MainLayoutInput &input) const override;
