@@ -14,42 +14,45 @@ double sizeOf(const std::vector<int> &sizes, int first, int end)
     return total;
 }
 
-// Narrows the columns wider than their needs toward them, in proportion to the room they have
-// above them, until the total fits into `room` or every column is at its need. Columns of a list
-// that fits are widened toward their needs instead, in proportion to what they lack, as far as
-// the room goes.
+// Fits the columns into `room` toward their needs. Where every column fits at its need, the
+// columns narrower than that get it, and the columns wider than theirs are narrowed toward them
+// in proportion to the room they have above them. Where not, the columns wider than their needs
+// are narrowed so, as far as their needs, and a list that fits as it is lets its columns
+// narrower than their needs share the room left, in proportion to what they lack.
 std::vector<int> fittedWidths(const std::vector<int> &widths, const std::vector<int> &needs,
                               double room)
 {
-    std::vector<int> fitted = widths;
-    std::vector<int> least(widths.size());
-    std::vector<int> lacking(widths.size());
-    double total = 0;
-    double leastTotal = 0;
-    double lackingTotal = 0;
-    for (std::size_t i = 0; i < widths.size(); ++i) {
+    const std::size_t count = widths.size();
+    std::vector<int> need(count), whole(count), least(count);
+    double total = 0, needTotal = 0, wholeTotal = 0, leastTotal = 0;
+    for (std::size_t i = 0; i < count; ++i) {
         const int width = std::max(0, widths[i]);
-        const int need = i < needs.size() && needs[i] >= 0 ? needs[i] : width;
-        least[i] = std::min(width, need);
-        lacking[i] = width > 0 ? std::max(0, need - width) : 0;
+        // Hidden columns stay hidden.
+        need[i] = width > 0 && i < needs.size() && needs[i] >= 0 ? needs[i] : width;
+        whole[i] = std::max(width, need[i]);
+        least[i] = std::min(width, need[i]);
         total += width;
+        needTotal += need[i];
+        wholeTotal += whole[i];
         leastTotal += least[i];
-        lackingTotal += lacking[i];
     }
-    if (total <= room) {
-        if (lackingTotal <= 0)
-            return fitted;
-        const double given = std::min(1.0, (room - total) / lackingTotal);
-        for (std::size_t i = 0; i < widths.size(); ++i)
-            fitted[i] += int(lacking[i] * given);
-        return fitted;
-    }
-    if (total <= leastTotal)
-        return fitted;
-    const double kept = std::clamp((room - leastTotal) / (total - leastTotal), 0.0, 1.0);
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        if (widths[i] > 0)
-            fitted[i] = least[i] + int((widths[i] - least[i]) * kept);
+    std::vector<int> fitted = widths;
+    // The columns from `from` toward `to`, keeping `kept` of the room between.
+    const auto between = [&](const std::vector<int> &from, const std::vector<int> &to,
+                             double kept) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (widths[i] > 0)
+                fitted[i] = to[i] + int((from[i] - to[i]) * kept);
+        }
+    };
+    if (wholeTotal <= room) {
+        between(whole, whole, 1);
+    } else if (needTotal <= room) {
+        between(whole, need, (room - needTotal) / (wholeTotal - needTotal));
+    } else if (total <= room) {
+        between(whole, widths, (room - total) / (wholeTotal - total));
+    } else if (total > leastTotal) {
+        between(widths, least, std::max(0.0, (room - leastTotal) / (total - leastTotal)));
     }
     return fitted;
 }

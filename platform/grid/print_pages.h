@@ -32,8 +32,9 @@ struct PrintPlanInput {
     double scale = 1;
     // Fits every visible column across one page: columns wider than their texts are narrowed
     // toward the widths in columnNeeds first (in proportion to the room they have), and only
-    // when those do not fit either is the scale shrunk. On a page with room to spare, columns
-    // narrower than their texts are widened toward them instead, as far as the room goes.
+    // when those do not fit either is the scale shrunk. Columns narrower than their texts get
+    // the widths in columnNeeds where every column fits at its own, else a share of the room
+    // that a list narrower than the page leaves.
     bool fitToWidth = false;
     // The narrowest width each column may take in a fit, so that its texts show whole; empty,
     // or an entry below 0, lets the column keep its width.

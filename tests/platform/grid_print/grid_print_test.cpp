@@ -220,8 +220,8 @@ TEST(GridPrint, NumbersWiderThanTheirColumnPrintAsTheScreenShowsThem)
     EXPECT_TRUE(texts.contains(QStringLiteral("商品2号"))) << "texts are only cut";
 }
 
-// Fitted to the page width, a column too narrow for its texts gets the room the page has: a
-// totals row of ten million units prints whole.
+// Fitted to the page width, a column too narrow for its texts gets the room it needs where the
+// page has it: a totals row of ten million units prints whole.
 TEST(GridPrint, AFittedPageWithRoomWidensColumnsTooNarrowForTheirTexts)
 {
     Grid grid;
@@ -237,6 +237,12 @@ TEST(GridPrint, AFittedPageWithRoomWidensColumnsTooNarrowForTheirTexts)
     EXPECT_TRUE(texts.contains(QStringLiteral("10000000.00"))) << texts.join(u'|').toStdString();
     EXPECT_FALSE(texts.contains(QStringLiteral("###")));
     EXPECT_EQ(grid.ColumnGetWidth(4), 40) << "the screen keeps its widths";
+
+    // A list wider than the page gives it room from its columns wider than their texts.
+    grid.ColumnSetWidth(2, 900);
+    const QStringList wide = record(grid).at(0).texts;
+    EXPECT_TRUE(wide.contains(QStringLiteral("10000000.00"))) << wide.join(u'|').toStdString();
+    EXPECT_FALSE(wide.contains(QStringLiteral("###")));
 }
 
 TEST(GridPrint, LongPrintShowsItsProgressAndStopsWhenCancelled)
