@@ -115,17 +115,19 @@ void QueryStockDetail(StockPage &page)
     const BusyCursor busy;
     db::RowStream rows = streamLotsInStock(page.frame().connection(), *key);
     QuantityColumns quantities(lots, 2);
-    LotRowData lot;
+    const auto table = std::make_shared<LotRowTable>();
     const bool complete = fillListRows(lots, rows, [&](int row) {
-        const QStringView date = lotDateViewOf(rows);
-        lot = lotFromStream(rows, lot, date);
+        // The rest of the lot's LotRowData is read back from the cells (lotRowData()).
+        addLotFields(*table, rows);
+        const LotCells shown = lotCellsOf(rows);
         GridModel::RowWriter cells = lots.model().rowWriter(row);
-        cells.setText(0, date);
-        cells.setText(1, lot.key.name ? QStringView(*lot.key.name) : QStringView());
-        quantities.write(cells, lot.purchaseQuantity, lot.soldQuantity, lot.stockQuantity);
-        cells.setText(5, lot.supplier);
-        cells.setText(6, lot.remark);
-        lots.model().setRowData(row, QVariant::fromValue(lot));
+        cells.setText(0, shown.date);
+        cells.setText(1, shown.name);
+        quantities.write(cells, shown.purchaseQuantity, shown.soldQuantity, shown.stockQuantity);
+        cells.setText(5, shown.supplier);
+        cells.setText(6, shown.remark);
+        lots.model().setRowData(
+            row, QVariant::fromValue(LotRowRef{table, qsizetype(table->lots.size()) - 1}));
     });
     if (!complete)
         quantities.clear();

@@ -2,6 +2,7 @@
 
 #include "core/date_text.h"
 
+#include "db/id_list.h"
 #include "db/pinyin_order.h"
 #include "lists/list_cells.h"
 
@@ -140,9 +141,12 @@ StockStatement lotsInStockStatement(const ProductRowKey &key)
 StockByIdStatements lotsInStockByIdStatements(const ProductRowKey &key)
 {
     const StockStatement ids = lotsStatement(QStringLiteral("ID"), key, kInStockInOrder);
+    QStringList columns = QString::fromUtf16(kLotColumns).split(QStringLiteral(", "));
+    for (QString &column : columns)
+        column.prepend(QStringLiteral("库存."));
     return {ids.sql, ids.params,
-            QStringLiteral("SELECT ") + QString::fromUtf16(kLotColumns) +
-                QStringLiteral(" FROM 库存 WHERE ID = ?")};
+            QStringLiteral("SELECT %1 FROM %2(?) AS 顺序 CROSS JOIN 库存 ON 库存.ID = 顺序.value")
+                .arg(columns.join(QStringLiteral(", ")), QLatin1String(db::kIdListFunction))};
 }
 
 db::RecordSet queryLotsInStock(db::Connection &connection, const ProductRowKey &key)
@@ -163,33 +167,40 @@ db::RecordSet queryOldestLot(db::Connection &connection, const ProductRowKey &ke
 
 namespace {
 
-// The numbers of the current record of a lot query.
-void readLotNumbers(const db::Record &record, LotRowData &lot)
+// The ID and the numbers that no cell of a lot row shows, of the current record of a lot query,
+// into a LotRowData or a LotRowFields.
+template <typename Lot> void readKeptNumbers(const db::Record &record, Lot &lot)
 {
     lot.id = qint64(record.number(kId));
-    lot.purchaseQuantity = record.number(kPurchaseQuantity);
     lot.purchasePrice = record.number(kPurchasePrice);
     lot.purchaseAmount = record.number(kPurchaseAmount);
     lot.salePrice = record.number(kSalePrice);
-    lot.soldQuantity = record.number(kSoldQuantity);
     lot.saleAmount = record.number(kSaleAmount);
-    lot.stockQuantity = record.number(kStockQuantity);
     lot.stockAmount = record.number(kStockAmount);
 }
 
-// The field's text; `like` itself when the two are equal and not empty, so that rows share it.
-QString textLike(const db::RowStream &rows, int column, const QString &like)
+// The numbers of the current record of a lot query.
+void readLotNumbers(const db::Record &record, LotRowData &lot)
 {
-    const QStringView text = rows.textView(column);
-    return !text.isEmpty() && text == like ? like : text.toString();
+    readKeptNumbers(record, lot);
+    lot.purchaseQuantity = record.number(kPurchaseQuantity);
+    lot.soldQuantity = record.number(kSoldQuantity);
+    lot.stockQuantity = record.number(kStockQuantity);
 }
 
-std::optional<QString> keyFieldLike(const db::RowStream &rows, int column,
-                                    const std::optional<QString> &like)
+// True when the key field is the same as `before`'s: both Null, or the same text.
+bool sameKeyField(const db::RowStream &rows, int column, const std::optional<QString> &before)
+{
+    if (rows.isNull(column))
+        return !before;
+    return before && rows.textView(column) == *before;
+}
+
+std::optional<QString> keyFieldOf(const db::RowStream &rows, int column)
 {
     if (rows.isNull(column))
         return std::nullopt;
-    return textLike(rows, column, like.value_or(QString()));
+    return rows.text(column);
 }
 
 } // namespace
@@ -205,17 +216,30 @@ LotRowData lotFromRecord(const db::Record &record)
     return lot;
 }
 
-LotRowData lotFromStream(const db::RowStream &rows, const LotRowData &like, QStringView date)
+LotCells lotCellsOf(const db::RowStream &rows)
 {
-    LotRowData lot;
-    readLotNumbers(rows, lot);
-    lot.key = {keyFieldLike(rows, kCode, like.key.code),
-               keyFieldLike(rows, kCategory, like.key.category),
-               keyFieldLike(rows, kName, like.key.name), keyFieldLike(rows, kUnit, like.key.unit)};
-    lot.purchaseDate = isoDate(date);
-    lot.supplier = textLike(rows, kSupplier, like.supplier);
-    lot.remark = textLike(rows, kRemark, like.remark);
-    return lot;
+    LotCells cells;
+    cells.date = lotDateViewOf(rows);
+    cells.name = rows.textView(kName);
+    cells.purchaseQuantity = rows.number(kPurchaseQuantity);
+    cells.soldQuantity = rows.number(kSoldQuantity);
+    cells.stockQuantity = rows.number(kStockQuantity);
+    cells.supplier = rows.textView(kSupplier);
+    cells.remark = rows.textView(kRemark);
+    return cells;
+}
+
+void addLotFields(LotRowTable &table, const db::RowStream &rows)
+{
+    LotRowFields &lot = table.lots.emplace_back();
+    readKeptNumbers(rows, lot);
+    if (table.keys.empty() || !sameKeyField(rows, kCode, table.keys.back().code) ||
+        !sameKeyField(rows, kCategory, table.keys.back().category) ||
+        !sameKeyField(rows, kName, table.keys.back().name) ||
+        !sameKeyField(rows, kUnit, table.keys.back().unit))
+        table.keys.push_back({keyFieldOf(rows, kCode), keyFieldOf(rows, kCategory),
+                              keyFieldOf(rows, kName), keyFieldOf(rows, kUnit)});
+    lot.key = int(table.keys.size()) - 1;
 }
 
 QStringView lotDateViewOf(const db::RowStream &rows)

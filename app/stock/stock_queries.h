@@ -38,7 +38,7 @@ StockStatement productsStatement(const QString &searchText, const QString &categ
 ProductRowKey productKeyAt(const db::Record &record, int firstColumn);
 
 // The SQL of a list read by ID (db::Connection::streamById()): the IDs in the list's order with
-// their parameters, then one row by its ID.
+// their parameters, then the rows of those IDs in that order.
 struct StockByIdStatements {
     QString idSql;
     QList<db::Value> params;
@@ -48,17 +48,29 @@ struct StockByIdStatements {
 // The lots of a product whose 库存量 is not 0, oldest purchase first (ties by ID).
 db::RecordSet queryLotsInStock(db::Connection &connection, const ProductRowKey &key);
 StockStatement lotsInStockStatement(const ProductRowKey &key);
-// The same lots streamed, for a fill that walks them once: their IDs are sorted and each lot is
-// read by its ID, so that the sort does not hold whole lots.
+// The same lots streamed, for a fill that walks them once: their IDs are sorted and the lots are
+// read by their IDs, so that the sort does not hold whole lots.
 db::RowStream streamLotsInStock(db::Connection &connection, const ProductRowKey &key);
 StockByIdStatements lotsInStockByIdStatements(const ProductRowKey &key);
 // The oldest lot of a product, whatever its stock; no record when the product has no lot.
 db::RecordSet queryOldestLot(db::Connection &connection, const ProductRowKey &key);
 // The current record of a lot query.
 LotRowData lotFromRecord(const db::Record &record);
-// The same from a stream, sharing the texts equal to those of `like` (the lot before it);
-// `date` is lotDateViewOf(rows).
-LotRowData lotFromStream(const db::RowStream &rows, const LotRowData &like, QStringView date);
+// What a lot row of the lot list shows of the current record of a lot stream, as it is stored:
+// views valid until the next step.
+struct LotCells {
+    QStringView date; // lotDateViewOf(rows)
+    QStringView name; // empty for Null
+    double purchaseQuantity = 0;
+    double soldQuantity = 0;
+    double stockQuantity = 0;
+    QStringView supplier;
+    QStringView remark;
+};
+LotCells lotCellsOf(const db::RowStream &rows);
+// Adds what the row keeps beside those cells to the table of the fill; the lot takes the key of
+// the lot before it when its key fields are the same.
+void addLotFields(LotRowTable &table, const db::RowStream &rows);
 
 // The products (编码, 类别, 名称, 单位) of one category, in pinyin order.
 db::RecordSet queryProductsOfCategory(db::Connection &connection, const QString &category);

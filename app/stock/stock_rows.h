@@ -10,7 +10,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <deque>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace mireva {
 
@@ -58,6 +61,32 @@ struct LotRowData {
     QString remark;              // 备注
 };
 
+// What the lot list keeps of each lot beside its row's cells (进货日期's date part, 名称, 进货量,
+// 销售量, 库存量, 供货商, 备注): the lot's ID, the numbers that no cell shows, and which of the
+// list's keys is the lot's own (编码, 类别, 名称, 单位 as stored).
+struct LotRowFields {
+    qint64 id = 0;
+    double purchasePrice = 0;
+    double purchaseAmount = 0;
+    double salePrice = 0;
+    double saleAmount = 0;
+    double stockAmount = 0;
+    int key = 0; // index in LotRowTable::keys
+};
+
+// The lots of one fill of the lot list, held once for all their rows; consecutive lots with the
+// same key fields share one key.
+struct LotRowTable {
+    std::deque<LotRowFields> lots;
+    std::vector<ProductRowKey> keys;
+};
+
+// The data of a lot row: its lot in the table of its fill.
+struct LotRowRef {
+    std::shared_ptr<const LotRowTable> table;
+    qsizetype lot = 0; // index in LotRowTable::lots
+};
+
 // The condition that selects the lots of a product, with its parameters in order; matches Null
 // fields by Null and texts as the columns compare them.
 inline QString productKeyCondition()
@@ -81,6 +110,9 @@ inline QList<db::Value> productKeyParams(const ProductRowKey &key)
 Q_DECLARE_METATYPE(mireva::ProductRowData)
 Q_DECLARE_METATYPE(mireva::ProductNullFields)
 Q_DECLARE_METATYPE(mireva::LotRowData)
+// Two pointers and an index, moved as bytes: a QVariant holds it without a heap block of its own.
+Q_DECLARE_TYPEINFO(mireva::LotRowRef, Q_RELOCATABLE_TYPE);
+Q_DECLARE_METATYPE(mireva::LotRowRef)
 
 namespace mireva {
 
@@ -95,10 +127,8 @@ inline std::optional<ProductRowKey> productRowKey(const Grid &grid, int row)
     return std::nullopt;
 }
 
-// The data of a lot row of 表格_库存明细; nullopt when the row is not a lot row.
-inline std::optional<LotRowData> lotRowData(const Grid &grid, int row)
-{
-    return recordRowData<LotRowData>(grid, row);
-}
+// The data of a lot row of 表格_库存明细, kept whole or as a LotRowRef beside the row's cells;
+// nullopt when the row is not a lot row.
+std::optional<LotRowData> lotRowData(const Grid &grid, int row);
 
 } // namespace mireva

@@ -1,10 +1,9 @@
 // The stock lists over a generated account set (100,000 lots; 1,000,000 with MIREVA_BENCH_LARGE
 // set): the bare SQLite query of each list's SQL, each column read in its stored type (for the
-// lots, their ID query and the reads by ID), and the whole QueryStock or QueryStockDetail, which
-// streams the rows into the grid. QueryStock lists
-// every product; QueryStockDetail the lots of the product bought most often (a tenth of all
-// lots). Each fill reports its time and, for its first run, the memory it keeps and its peak
-// (see fill_memory.h).
+// lots, their ID query and the read of the lots by their IDs), and the whole QueryStock or
+// QueryStockDetail, which streams the rows into the grid. QueryStock lists every product;
+// QueryStockDetail the lots of the product bought most often (a tenth of all lots). Each fill
+// reports its time and, for its first run, the memory it keeps and its peak (see fill_memory.h).
 #include "bare_query.h"
 #include "bench_account_set.h"
 #include "list_fill_timing.h"

@@ -1,5 +1,6 @@
 #include "bare_query.h"
 
+#include "db/id_list.h"
 #include "db/pinyin_order.h"
 
 #include <benchmark/benchmark.h>
@@ -68,6 +69,7 @@ sqlite3 *openBare(const QString &path)
         throw std::runtime_error("cannot open the account set");
     sqlite3_create_collation(db, mireva::db::kPinyinCollation, SQLITE_UTF16_ALIGNED, nullptr,
                              pinyinCompare);
+    mireva::db::registerIdList(db);
     return db;
 }
 
@@ -109,7 +111,7 @@ void runBareQueryById(benchmark::State &state, const QString &path, const QStrin
     const QByteArray idUtf8 = idSql.toUtf8();
     const QByteArray rowUtf8 = rowSql.toUtf8();
     std::size_t rows = 0;
-    std::vector<sqlite3_int64> ids;
+    std::vector<qint64> ids;
     for (auto _ : state) {
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         sqlite3_stmt *idQuery = prepare(db, idUtf8);
@@ -119,15 +121,12 @@ void runBareQueryById(benchmark::State &state, const QString &path, const QStrin
             ids.push_back(sqlite3_column_int64(idQuery, 0));
         sqlite3_finalize(idQuery);
         sqlite3_stmt *row = prepare(db, rowUtf8);
+        mireva::db::bindIdList(row, 1, &ids);
         const int columns = sqlite3_column_count(row);
         rows = 0;
-        for (const sqlite3_int64 id : ids) {
-            sqlite3_reset(row);
-            sqlite3_bind_int64(row, 1, id);
-            if (sqlite3_step(row) == SQLITE_ROW) {
-                readRow(row, columns);
-                ++rows;
-            }
+        while (sqlite3_step(row) == SQLITE_ROW) {
+            readRow(row, columns);
+            ++rows;
         }
         sqlite3_finalize(row);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);

@@ -17,6 +17,6 @@ void runBareQuery(benchmark::State &state, const QString &path, const QString &s
                   const QList<mireva::db::Value> &params);
 
 // The same for a list read by ID (db::Connection::streamById()): in one read transaction, the IDs
-// of `idSql`, then each row by its ID with `rowSql`, every column read in its stored type.
+// of `idSql`, then the rows of those IDs with `rowSql`, every column read in its stored type.
 void runBareQueryById(benchmark::State &state, const QString &path, const QString &idSql,
                       const QList<mireva::db::Value> &params, const QString &rowSql);

@@ -2,6 +2,7 @@
 
 #include "connection_state.h"
 #include "first_step.h"
+#include "id_list.h"
 #include "journal_mode.h"
 #include "memory_bounds.h"
 #include "record_set_data.h"
@@ -172,6 +173,7 @@ bool Connection::open(const QString &path, OpenMode mode)
     sqlite3_progress_handler(s.db, kPulseSteps, pulse, nullptr);
     sqlite3_create_collation_v2(s.db, kPinyinCollation, SQLITE_UTF16_ALIGNED, &s.collator,
                                 comparePinyinUtf16, nullptr);
+    registerIdList(s.db);
     const QByteArray setup = "PRAGMA cache_size = -" + QByteArray::number(kPageCacheKib) +
                              "; PRAGMA cache_spill = " + QByteArray::number(kSpillPages) +
                              "; PRAGMA foreign_keys = OFF; SELECT count(*) FROM sqlite_master;";
@@ -332,10 +334,9 @@ RowStream Connection::streamById(const QString &idSql, const QList<Value> &param
                                  const QString &rowSql)
 {
     return startStream([&](State &s, RowStream::Data &data) {
-        data.byId = true;
         data.idQuery = prepareOne(s, idSql, params);
         if (data.idQuery)
-            data.stmt = prepareOne(s, rowSql, {Value(qint64(0))});
+            data.stmt = prepareOne(s, rowSql, {Value()}); // bound to the IDs once read
         if (data.stmt)
             data.snapshot = prepareOne(s, QStringLiteral("SELECT count(*) FROM sqlite_master"), {});
         return data.snapshot != nullptr;

@@ -47,10 +47,11 @@ public:
     // once; see RowStream for the contract. A failure to prepare or bind gives an invalid stream.
     RowStream stream(const QString &sql, const QList<Value> &params = {});
     // The same for a list whose sort would hold whole rows: `idSql` gives the IDs of the rows in
-    // their order (one column; its parameters from `params`), then each row is read by its ID
-    // with `rowSql`, whose one parameter is the ID, so that the sort holds only the IDs and its
-    // keys. The IDs and the rows come from one read transaction; the IDs are kept by the stream,
-    // and a row deleted through this connection after they were read is passed over.
+    // their order (one column; its parameters from `params`), then `rowSql` reads the rows of
+    // those IDs in that order, its one parameter being the list of IDs for id_list(?) (see
+    // id_list.h), so that the sort holds only the IDs and its keys. The IDs and the rows come
+    // from one read transaction; the IDs are kept by the stream, and a row deleted through this
+    // connection after they were read is passed over by a join on its ID.
     RowStream streamById(const QString &idSql, const QList<Value> &params, const QString &rowSql);
     // Runs one statement that writes; true on success.
     bool execute(const QString &sql, const QList<Value> &params = {});

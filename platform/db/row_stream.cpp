@@ -3,6 +3,7 @@
 #include "core/date_text.h"
 #include "core/numbers.h"
 #include "first_step.h"
+#include "id_list.h"
 #include "row_stream_data.h"
 
 #include <QStringDecoder>
@@ -179,7 +180,8 @@ int RowStream::columnIndex(const QString &name) const
 
 namespace {
 
-// Reads the IDs of the ID query, then ends it; false when a step failed.
+// Reads the IDs of the ID query, then ends it and hands them to the row statement; false when a
+// step failed.
 bool readIds(RowStream::Data &d)
 {
     // The snapshot's row holds the read transaction after the ID query has ended.
@@ -189,21 +191,7 @@ bool readIds(RowStream::Data &d)
     for (; rc == SQLITE_ROW; rc = sqlite3_step(d.idQuery))
         d.ids.push_back(sqlite3_column_int64(d.idQuery, 0));
     sqlite3_finalize(std::exchange(d.idQuery, nullptr));
-    return rc == SQLITE_DONE;
-}
-
-// Steps to the row of the next ID; a row gone since the ID query (deleted through the same
-// connection) is passed over.
-int stepById(RowStream::Data &d)
-{
-    while (d.nextId < d.ids.size()) {
-        sqlite3_reset(d.stmt);
-        sqlite3_bind_int64(d.stmt, 1, d.ids[d.nextId++]);
-        const int rc = sqlite3_step(d.stmt);
-        if (rc != SQLITE_DONE)
-            return rc;
-    }
-    return SQLITE_DONE;
+    return rc == SQLITE_DONE && bindIdList(d.stmt, 1, &d.ids) == SQLITE_OK;
 }
 
 } // namespace
@@ -217,9 +205,7 @@ bool RowStream::next()
     if (d.idQuery && !readIds(d))
         rc = SQLITE_ERROR;
     if (rc == SQLITE_ROW)
-        rc = d.byId            ? stepById(d)
-             : d.position == 0 ? firstStep(d.stmt, SortMemory::Small)
-                               : sqlite3_step(d.stmt);
+        rc = d.position == 0 ? firstStep(d.stmt, SortMemory::Small) : sqlite3_step(d.stmt);
     if (rc == SQLITE_ROW) {
         d.onRow = true;
         ++d.position;

@@ -26,14 +26,13 @@ struct RowStream::Data {
     mutable std::vector<int> readRow;
     mutable std::vector<char> sameAsBefore;
 
-    // A stream in the order of an ID query (Connection::streamById()): `stmt` reads one row by
-    // its ID. `idQuery` runs at the first step, which keeps its IDs and ends it; `snapshot` stays
-    // on its row meanwhile, so that the IDs and every row read come from one read transaction.
+    // A stream in the order of an ID query (Connection::streamById()): `stmt` reads the rows of
+    // `ids` in their order. `idQuery` runs at the first step, which keeps its IDs and ends it;
+    // `snapshot` stays on its row meanwhile, so that the IDs and every row read come from one
+    // read transaction.
     sqlite3_stmt *idQuery = nullptr;
     sqlite3_stmt *snapshot = nullptr;
-    bool byId = false;
     std::vector<qint64> ids;
-    std::size_t nextId = 0;
 
     ~Data()
     {

@@ -276,12 +276,29 @@ TEST_F(StockListTest, CategoryItemsOfTheNavigationBar)
 }
 
 // The lot rows carry what a record set of the same lots gives, field by field, for every kind
-// of product (Null fields, texts shared with the lot before, dates that are not plain).
+// of product (Null fields, texts shared with the lot before, dates that are not plain), though
+// a row keeps only what its cells do not show: the rest is read back from the cells.
 TEST_F(StockListTest, LotRowDataMatchesTheLotRecords)
 {
     for (const char *date : {"2012-13-01 00:00:00", "2012-02-30", "2012-1-2", "0000-01-01",
                              "+012-01-02", "２０１２-01-02", "2012-01-02x", "2012/01/02", ""})
         addLot({"P09", "文具", "日期", "支", 1.0, 1.0, 1.0, 0.0, date, std::nullopt, std::nullopt});
+    const std::nullopt_t null = std::nullopt;
+    const LotSpec readBack[] = {
+        // numbers with more decimals than the cells show
+        {"P08", "文具", "尺", "把", 0.1 + 0.2, 1234567.8912345678, 1e-12, 1.0 / 3.0,
+         "2012-05-06 00:00:00", "007", "0012.50"},
+        {"P08", "文具", "尺", "把", 1e15 + 0.5, -2.675, 0.005, 0.0, "2012-05-06 13:45:01", "1e3",
+         "2012-05-06"},
+        // the same product written with other letter case: the row keeps its own key
+        {"p08", "文具", "尺", "把", 2.0, 1.0, 1.0, 0.5, "2012-05-07 00:00:00", " 甲厂 ", "\t"},
+        {"P08", "文具", "尺", "把", 2.0, null, null, null, "2012-05-08 00:00:00", "", null},
+        // an empty name is not a Null name
+        {"P07", null, "", "个", 1.0, 1.0, 1.0, 0.0, "2012-05-06 00:00:00", null, "0"},
+        {"P07", null, null, "个", 1.0, 1.0, 1.0, 0.0, null, "0", null},
+    };
+    for (const LotSpec &lot : readBack)
+        addLot(lot);
     QueryStock(*w);
     for (int p = 1; p + 1 < products().RowGetCount(); ++p) {
         SCOPED_TRACE(p);

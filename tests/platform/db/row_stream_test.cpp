@@ -224,7 +224,8 @@ TEST_F(DbTest, StreamByIdKeepsTheOrderOfTheIdQuery)
     const QString order = QStringLiteral(" FROM 库存 WHERE 名称 <> ? ORDER BY 进货日期, ID");
     const QString columns = QStringLiteral("名称, 进货量, 进货日期, 备注, ID");
     const QString byId =
-        QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM 库存 WHERE ID = ?");
+        QStringLiteral("SELECT ") + columns +
+        QStringLiteral(" FROM id_list(?) AS o CROSS JOIN 库存 ON 库存.ID = o.value");
     RecordSet records = db.query(QStringLiteral("SELECT ") + columns + order, {"x"});
     ASSERT_EQ(records.recordCount(), 4);
 
@@ -265,7 +266,8 @@ TEST_F(DbTest, StreamByIdFailuresAreReported)
 {
     ASSERT_TRUE(insert("a", 1.0));
     ASSERT_TRUE(insert("b", 1.0));
-    const QString byId = QStringLiteral("SELECT 名称 FROM 库存 WHERE ID = ?");
+    const QString byId =
+        QStringLiteral("SELECT 名称 FROM id_list(?) AS o CROSS JOIN 库存 ON 库存.ID = o.value");
     const struct {
         const char *idSql;
         QList<Value> params;
@@ -274,7 +276,8 @@ TEST_F(DbTest, StreamByIdFailuresAreReported)
         {"SELECT nothing FROM 库存", {}, byId},
         {"SELECT ID FROM 库存 WHERE ID > ?", {}, byId},
         {"SELECT ID FROM 库存", {}, QStringLiteral("SELECT 名称 FROM 库存")},
-        {"SELECT ID FROM 库存", {}, QStringLiteral("SELECT nothing FROM 库存 WHERE ID = ?")},
+        {"SELECT ID FROM 库存", {}, QStringLiteral("SELECT nothing FROM id_list(?)")},
+        {"SELECT ID FROM 库存", {}, QStringLiteral("SELECT value FROM id_list WHERE ? IS NULL")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.idSql);
