@@ -39,7 +39,7 @@ void fillFromSheet(Grid &grid, const Sheet &sheet)
             continue;
         }
         Position &first = stored[cell.text];
-        const QString &text = sheet.text(cell);
+        const QStringView text = sheet.textView(cell);
         // The first cell may have been written over since by a later cell at its position.
         if (first.row < 0 || model.textView(first.row, first.col).view() != text ||
             !model.shareText(row, col, first.row, first.col)) {

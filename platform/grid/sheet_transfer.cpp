@@ -72,16 +72,16 @@ QByteArray encodeSheetResult(const SheetReadResult &result)
     const Sheet &sheet = result.sheet;
     QByteArray out;
     qint64 chars = 0;
-    for (const QString &text : sheet.texts)
-        chars += text.size();
+    for (std::size_t i = 0; i < sheet.texts.size(); ++i)
+        chars += sheet.texts.at(i).size();
     out.reserve(qsizetype(16 + 2 * kMaxReasonChars + 4 * qint64(sheet.texts.size()) + 2 * chars +
                           kCellBytes * qint64(sheet.cells.size())));
     out.append(kMagic, 4);
     put<qint32>(out, qint32(result.error));
     putText(out, QStringView(result.reason).left(kMaxReasonChars));
     put<quint32>(out, quint32(sheet.texts.size()));
-    for (const QString &text : sheet.texts)
-        putText(out, text);
+    for (std::size_t i = 0; i < sheet.texts.size(); ++i)
+        putText(out, sheet.texts.at(i));
     put<quint32>(out, quint32(sheet.cells.size()));
     for (const SheetCell &cell : sheet.cells) {
         put<qint32>(out, cell.row);

@@ -15,7 +15,9 @@ bool SheetBuilder::place(int row, int column)
 {
     if (failed())
         return false;
-    if (row < 0 || column < 0 || row >= m_limits.maxRows || column >= m_limits.maxColumns) {
+    // A cell keeps its column in 16 bits.
+    const int maxColumns = std::min(m_limits.maxColumns, int(std::numeric_limits<qint16>::max()));
+    if (row < 0 || column < 0 || row >= m_limits.maxRows || column >= maxColumns) {
         fail(WorkbookError::TooLarge,
              QStringLiteral("cell at row %1, column %2 lies beyond the sheet's limits")
                  .arg(qint64(row) + 1)
@@ -34,7 +36,7 @@ bool SheetBuilder::place(int row, int column)
     return true;
 }
 
-bool SheetBuilder::addText(int row, int column, const QString &text)
+bool SheetBuilder::addText(int row, int column, QStringView text)
 {
     if (text.isEmpty())
         return !failed();
@@ -42,11 +44,11 @@ bool SheetBuilder::addText(int row, int column, const QString &text)
     return index >= 0 && addHeldText(row, column, index);
 }
 
-qint64 SheetBuilder::holdText(const QString &text)
+qint64 SheetBuilder::holdText(QStringView text)
 {
     if (failed())
         return -1;
-    if (text.size() > m_limits.maxTextLength) {
+    if (text.size() > std::min(m_limits.maxTextLength, SheetTexts::kMaxLength)) {
         fail(WorkbookError::TextTooLong,
              QStringLiteral("text of %1 characters is too long").arg(text.size()));
         return -1;
@@ -58,7 +60,7 @@ qint64 SheetBuilder::holdText(const QString &text)
              QStringLiteral("texts of more than %1 characters").arg(m_limits.maxTotalText));
         return -1;
     }
-    m_sheet.texts.push_back(text);
+    m_sheet.texts.add(text);
     return qint64(m_sheet.texts.size()) - 1;
 }
 
@@ -70,7 +72,7 @@ bool SheetBuilder::addHeldText(int row, int column, qint64 index)
         fail(WorkbookError::Unreadable, QStringLiteral("no text %1").arg(index));
         return false;
     }
-    const qsizetype size = m_sheet.texts[std::size_t(index)].size();
+    const qsizetype size = m_sheet.texts.at(std::size_t(index)).size();
     if (size == 0)
         return true;
     m_shownChars += size;
@@ -81,7 +83,12 @@ bool SheetBuilder::addHeldText(int row, int column, qint64 index)
     }
     if (!place(row, column))
         return false;
-    m_sheet.cells.push_back({row, column, SheetCell::Kind::Text, quint32(index), 0});
+    SheetCell cell;
+    cell.row = row;
+    cell.column = qint16(column);
+    cell.kind = SheetCell::Kind::Text;
+    cell.text = quint32(index);
+    m_sheet.cells.push_back(cell);
     return true;
 }
 
@@ -93,7 +100,12 @@ bool SheetBuilder::addNumber(int row, int column, double number)
     }
     if (!place(row, column))
         return false;
-    m_sheet.cells.push_back({row, column, SheetCell::Kind::Number, 0, number});
+    SheetCell cell;
+    cell.row = row;
+    cell.column = qint16(column);
+    cell.kind = SheetCell::Kind::Number;
+    cell.number = number;
+    m_sheet.cells.push_back(cell);
     return true;
 }
 

@@ -4,34 +4,25 @@
 // number, with the bounds that keep a hostile file from making us hold more than a shop's sheet
 // needs. The readers (xlsx_reader.h, xls_reader.h) fill a Sheet through a SheetBuilder.
 
+#include "sheet_storage.h"
+
 #include <QString>
 #include <QtGlobal>
 
-#include <vector>
-
 namespace mireva {
-
-struct SheetCell {
-    enum class Kind : quint8 { Text, Number };
-
-    int row = 0;    // 0 is the sheet's row 1
-    int column = 0; // 0 is column A
-    Kind kind = Kind::Text;
-    quint32 text = 0; // of a text cell: its index in Sheet::texts
-    double number = 0;
-};
 
 struct Sheet {
     // The rectangle from A1 to the last row and column that hold a value.
     int rowCount = 0;
     int columnCount = 0;
     // In reading order; of two cells at one position the later one counts.
-    std::vector<SheetCell> cells;
+    SheetCells cells;
     // The texts of the cells, each held once however many cells show it. A date cell holds its
     // date text ("2012-10-01", "2012-10-01 08:30:00").
-    std::vector<QString> texts;
+    SheetTexts texts;
 
-    const QString &text(const SheetCell &cell) const { return texts[cell.text]; }
+    QStringView textView(const SheetCell &cell) const { return texts.at(cell.text); }
+    QString text(const SheetCell &cell) const { return textView(cell).toString(); }
 };
 
 // What a workbook may make the readers hold. The defaults are the format's own sheet size and
@@ -42,7 +33,7 @@ struct WorkbookLimits {
     int maxRows = 1048576;
     int maxColumns = 16384;
     qint64 maxCells = 4000000; // rows x columns of the rectangle
-    int maxTextLength = 32767;
+    int maxTextLength = 32767; // held to SheetTexts::kMaxLength
     // The characters of all the cells' texts, a text counted for each cell that shows it (what
     // the grid shows and the import may store), and, apart, of all the texts held.
     qint64 maxTotalText = qint64(64) << 20;
@@ -78,11 +69,11 @@ public:
 
     // False (and the builder failed) when the cell lies beyond the limits or its text is too
     // long. Empty texts are left out.
-    bool addText(int row, int column, const QString &text);
+    bool addText(int row, int column, QStringView text);
     bool addNumber(int row, int column, double number);
     // Holds a text that cells may show later (a shared string): its index for addHeldText(),
     // or -1 (and the builder failed) when it is too long or the texts held are too many.
-    qint64 holdText(const QString &text);
+    qint64 holdText(QStringView text);
     // A cell that shows a text held before, without another copy of it. An empty text is left
     // out; an index never given out fails the builder as unreadable.
     bool addHeldText(int row, int column, qint64 index);
