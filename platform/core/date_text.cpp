@@ -28,20 +28,27 @@ static QString datePart(const QDate &date)
 
 static QString timePart(const QTime &time)
 {
-    return QStringLiteral("%1:%2:%3")
-        .arg(time.hour(), 2, 10, QLatin1Char('0'))
-        .arg(time.minute(), 2, 10, QLatin1Char('0'))
-        .arg(time.second(), 2, 10, QLatin1Char('0'));
+    const int hour = time.hour(), minute = time.minute(), second = time.second();
+    const char16_t text[8] = {char16_t(u'0' + hour / 10),   char16_t(u'0' + hour % 10),   u':',
+                              char16_t(u'0' + minute / 10), char16_t(u'0' + minute % 10), u':',
+                              char16_t(u'0' + second / 10), char16_t(u'0' + second % 10)};
+    return QString(reinterpret_cast<const QChar *>(text), 8);
 }
 
 QString dateTimeToText(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
         return {};
-    const QTime time = dateTime.time();
+    return dateTimeToText(dateTime.date(), dateTime.time());
+}
+
+QString dateTimeToText(const QDate &date, const QTime &time)
+{
+    if (!date.isValid() || !time.isValid())
+        return {};
     if (time.hour() == 0 && time.minute() == 0 && time.second() == 0)
-        return datePart(dateTime.date());
-    return datePart(dateTime.date()) + u' ' + timePart(time);
+        return datePart(date);
+    return datePart(date) + u' ' + timePart(time);
 }
 
 QString dateTimeToText(const QDate &date)

@@ -11,6 +11,8 @@ namespace mireva {
 // "YYYY-MM-DD HH:MM:SS" otherwise; the stored form always carries the time. Invalid values give "".
 QString dateTimeToText(const QDateTime &dateTime);
 QString dateTimeToText(const QDate &date);
+// The same for a date and a time of day, without a time zone to look up.
+QString dateTimeToText(const QDate &date, const QTime &time);
 QString dateTimeToStoredText(const QDateTime &dateTime);
 QString dateTimeToStoredText(const QDate &date);
 

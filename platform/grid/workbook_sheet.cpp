@@ -3,7 +3,6 @@
 #include "core/date_text.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QTime>
 
 #include <cmath>
@@ -199,8 +198,8 @@ QString serialDateText(double serial, bool date1904, NumberFormatKind kind)
         return {}; // day 0 and the phantom 1900-02-29
     if (date.year() > 9999)
         return {};
-    // UTC: a wall-clock text needs no time zone, and local time would look one up per cell.
-    return dateTimeToText(QDateTime(date, time, Qt::UTC));
+    // A wall-clock text: no time zone to look up per cell.
+    return dateTimeToText(date, time);
 }
 
 QString columnLetters(int column)

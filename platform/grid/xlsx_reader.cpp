@@ -7,6 +7,10 @@
 
 #include <zip.h>
 
+#include <array>
+#include <charconv>
+#include <cstring>
+
 #include <unordered_map>
 
 namespace mireva {
@@ -416,62 +420,168 @@ bool parseReference(QStringView ref, int &row, int &column)
     return true;
 }
 
+// The kinds of value a cell's type attribute gives; any other type is a number.
+enum class CellType { Number, Shared, Inline, Text, Date, Boolean };
+
+CellType cellType(QStringView type)
+{
+    if (type == u"s")
+        return CellType::Shared;
+    if (type == u"inlineStr")
+        return CellType::Inline;
+    if (type == u"str" || type == u"e")
+        return CellType::Text;
+    if (type == u"d")
+        return CellType::Date;
+    if (type == u"b")
+        return CellType::Boolean;
+    return CellType::Number;
+}
+
+// A value's number as QString::toDouble() reads it, the plain forms ("-12.5", "4.1E-3") read
+// directly.
+double valueNumber(QStringView text, bool *ok)
+{
+    char chars[40];
+    qsizetype i = 0, n = text.size();
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && text[i] >= u'0' && text[i] <= u'9')
+            ++i;
+        return i > from;
+    };
+    bool plain = n < qsizetype(sizeof chars);
+    if (plain && i < n && text[i] == u'-')
+        ++i;
+    plain = plain && digits();
+    if (plain && i < n && text[i] == u'.') {
+        ++i;
+        plain = digits();
+    }
+    if (plain && i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < n && (text[i] == u'-' || text[i] == u'+'))
+            ++i;
+        plain = digits();
+    }
+    if (plain && i == n) {
+        for (qsizetype k = 0; k < n; ++k)
+            chars[k] = char(text[k].unicode());
+        double number = 0;
+        const std::from_chars_result end = std::from_chars(chars, chars + n, number);
+        if (end.ec == std::errc() && end.ptr == chars + n) {
+            *ok = true;
+            return number;
+        }
+    }
+    return text.toDouble(ok);
+}
+
 struct CellRead {
     int row = 0, column = 0;
     int style = -1;
-    QString type, value, inlineText;
+    CellType type = CellType::Number;
+    QString value, inlineText; // kept from cell to cell, for their room
+};
+
+// The dates cells showed lately, so that cells of one date hold one text: a sheet's rows come
+// in the order of their dates, a few dates apart.
+class RecentDates {
+public:
+    // The held text of the date, or -1.
+    qint64 find(double serial, NumberFormatKind kind) const
+    {
+        const Entry &e = m_entries[slot(serial)];
+        return e.text >= 0 && e.kind == kind && e.serial == serial ? e.text : -1;
+    }
+    void add(double serial, NumberFormatKind kind, qint64 text)
+    {
+        m_entries[slot(serial)] = {serial, kind, text};
+    }
+
+private:
+    struct Entry {
+        double serial = 0;
+        NumberFormatKind kind = NumberFormatKind::Plain;
+        qint64 text = -1;
+    };
+    static std::size_t slot(double serial)
+    {
+        quint64 bits;
+        std::memcpy(&bits, &serial, sizeof bits);
+        return std::size_t((bits * 0x9E3779B97F4A7C15ULL) >> 58);
+    }
+    std::array<Entry, 64> m_entries;
 };
 
 void addCell(const CellRead &cell, const std::vector<qint64> &strings,
-             const std::vector<NumberFormatKind> &styles, bool date1904, SheetBuilder &builder)
+             const std::vector<NumberFormatKind> &styles, bool date1904, RecentDates &recentDates,
+             SheetBuilder &builder)
 {
-    const QString &type = cell.type;
-    if (type == u"s") {
-        if (cell.value.trimmed().isEmpty())
+    switch (cell.type) {
+    case CellType::Shared: {
+        const QStringView value = QStringView(cell.value).trimmed();
+        if (value.isEmpty())
             return;
         bool ok = false;
-        const qint64 index = cell.value.trimmed().toLongLong(&ok);
+        const qint64 index = value.toLongLong(&ok);
         if (!ok || index < 0 || index >= qint64(strings.size())) {
             builder.fail(WorkbookError::Unreadable,
                          QStringLiteral("no shared string %1").arg(cell.value.left(20)));
             return;
         }
         builder.addHeldText(cell.row, cell.column, strings[std::size_t(index)]);
-    } else if (type == u"inlineStr") {
+        return;
+    }
+    case CellType::Inline:
         builder.addText(cell.row, cell.column, decodeEscapes(cell.inlineText));
-    } else if (type == u"str" || type == u"e") {
+        return;
+    case CellType::Text:
         builder.addText(cell.row, cell.column, decodeEscapes(cell.value));
-    } else if (type == u"d") {
+        return;
+    case CellType::Date: {
         QString text = cell.value.trimmed();
         text.replace(u'T', u' ');
         const QDateTime dateTime = textToDateTime(text.left(19));
         builder.addText(cell.row, cell.column,
                         dateTime.isValid() ? dateTimeToText(dateTime) : cell.value);
-    } else {
-        const QString value = cell.value.trimmed();
-        if (value.isEmpty())
-            return;
-        bool ok = false;
-        const double number = value.toDouble(&ok);
-        if (!ok) {
-            builder.fail(WorkbookError::Unreadable,
-                         QStringLiteral("not a number: %1").arg(value.left(20)));
-            return;
-        }
-        if (type == u"b") {
-            builder.addNumber(cell.row, cell.column, number != 0 ? 1 : 0);
-            return;
-        }
-        const NumberFormatKind kind = cell.style >= 0 && cell.style < int(styles.size())
-                                          ? styles[std::size_t(cell.style)]
-                                          : NumberFormatKind::Plain;
-        const QString date =
-            kind == NumberFormatKind::Plain ? QString() : serialDateText(number, date1904, kind);
-        if (date.isEmpty())
-            builder.addNumber(cell.row, cell.column, number);
-        else
-            builder.addText(cell.row, cell.column, date);
+        return;
     }
+    case CellType::Number:
+    case CellType::Boolean:
+        break;
+    }
+    const QStringView value = QStringView(cell.value).trimmed();
+    if (value.isEmpty())
+        return;
+    bool ok = false;
+    const double number = valueNumber(value, &ok);
+    if (!ok) {
+        builder.fail(WorkbookError::Unreadable,
+                     QStringLiteral("not a number: %1").arg(value.left(20)));
+        return;
+    }
+    if (cell.type == CellType::Boolean) {
+        builder.addNumber(cell.row, cell.column, number != 0 ? 1 : 0);
+        return;
+    }
+    const NumberFormatKind kind = cell.style >= 0 && cell.style < int(styles.size())
+                                      ? styles[std::size_t(cell.style)]
+                                      : NumberFormatKind::Plain;
+    if (kind != NumberFormatKind::Plain) {
+        if (const qint64 held = recentDates.find(number, kind); held >= 0) {
+            builder.addHeldText(cell.row, cell.column, held);
+            return;
+        }
+        const QString date = serialDateText(number, date1904, kind);
+        if (!date.isEmpty()) {
+            const qint64 text = builder.holdText(date);
+            if (text >= 0 && builder.addHeldText(cell.row, cell.column, text))
+                recentDates.add(number, kind, text);
+            return;
+        }
+    }
+    builder.addNumber(cell.row, cell.column, number);
 }
 
 void readCells(const Archive &archive, const QString &name, const std::vector<qint64> &strings,
@@ -483,6 +593,7 @@ void readCells(const Archive &archive, const QString &name, const std::vector<qi
     bool inCell = false, inValue = false, inInline = false, inInlineText = false;
     int phonetic = 0;
     CellRead cell;
+    RecentDates recentDates;
     while (part.next()) {
         const QXmlStreamReader &xml = part.xml;
         if (xml.isCharacters()) {
@@ -511,7 +622,8 @@ void readCells(const Archive &archive, const QString &name, const std::vector<qi
                 }
                 lastColumn = -1;
             } else if (tag == u"c") {
-                cell = CellRead();
+                cell.value.resize(0);
+                cell.inlineText.resize(0);
                 const QStringView ref = attributes.value(QLatin1StringView("r"));
                 if (ref.isEmpty()) {
                     cell.row = std::max(row, 0);
@@ -521,7 +633,7 @@ void readCells(const Archive &archive, const QString &name, const std::vector<qi
                                  QStringLiteral("bad cell reference %1").arg(ref.left(20)));
                     break;
                 }
-                cell.type = attributes.value(QLatin1StringView("t")).toString();
+                cell.type = cellType(attributes.value(QLatin1StringView("t")));
                 bool ok = false;
                 const int style = attributes.value(QLatin1StringView("s")).toInt(&ok);
                 cell.style = ok ? style : -1;
@@ -548,7 +660,7 @@ void readCells(const Archive &archive, const QString &name, const std::vector<qi
             } else if (tag == u"c" && inCell) {
                 inCell = false;
                 lastColumn = cell.column;
-                addCell(cell, strings, styles, date1904, builder);
+                addCell(cell, strings, styles, date1904, recentDates, builder);
                 if (builder.failed())
                     break;
             } else if (tag == u"sheetData") {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 #include <map>
 
 namespace {
@@ -316,6 +319,55 @@ TEST(XlsxReader, HoldsASharedStringOnceAndKeepsToTheTextTotalsAndTheXmlBounds)
     ASSERT_EQ(shared.sheet.cells.size(), 2u);
     EXPECT_EQ(shared.sheet.texts.size(), 1u) << "one text for both cells";
     EXPECT_EQ(shared.sheet.text(shared.sheet.cells[1]), "abcde");
+}
+
+// A value's number is read as Qt reads a number text, bit for bit, whatever its form; a value
+// that Qt does not read refuses the workbook.
+TEST(XlsxReader, ReadsEveryNumberFormAsQtDoes)
+{
+    const char *const values[] = {
+        "0",      "-0",     "12",       "12.5",   "-12.50",
+        "007",    "1.5E-3", "1.5e+300", "2E308",  "4.9e-324",
+        "1e-400", "+3",     ".5",       "5.",     "0.1000000000000000055511151231257827",
+        "1,5",    "1e",     "--1",      "12 ",    "0x10",
+        "١٢",     "nan",    "inf",      "1.5E+10"};
+    for (const char *value : values) {
+        SCOPED_TRACE(value);
+        const QString text = QString::fromUtf8(value);
+        bool ok = false;
+        const double expected = text.trimmed().toDouble(&ok);
+        const SheetReadResult result =
+            read(workbookParts({QStringLiteral("<row><c r=\"A1\"><v>%1</v></c></row>").arg(text)}));
+        if (!ok || !std::isfinite(expected)) {
+            EXPECT_EQ(result.error, WorkbookError::Unreadable);
+            continue;
+        }
+        ASSERT_TRUE(result.ok()) << result.reason.toStdString();
+        ASSERT_EQ(result.sheet.cells.size(), 1u);
+        const double got = result.sheet.cells[0].number;
+        EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << got << " for " << expected;
+    }
+}
+
+// Cells of one date show one held text, however the dates of the rows alternate.
+TEST(XlsxReader, CellsOfOneDateHoldOneText)
+{
+    QString data;
+    for (int r = 1; r <= 40; ++r)
+        data +=
+            QStringLiteral("<row r=\"%1\"><c r=\"A%1\" s=\"1\"><v>%2</v></c></row>")
+                .arg(r)
+                .arg(r % 2 ? QStringLiteral("41183") : QStringLiteral("%1.5").arg(41183 + r % 4));
+    const QString styles =
+        QStringLiteral("<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"22\"/></cellXfs>");
+    const SheetReadResult result = read(workbookParts({data}, {}, styles));
+    ASSERT_TRUE(result.ok()) << result.reason.toStdString();
+    ASSERT_EQ(result.sheet.cells.size(), 40u);
+    EXPECT_EQ(result.sheet.texts.size(), 3u);
+    EXPECT_EQ(result.sheet.text(result.sheet.cells[0]), "2012-10-01");
+    EXPECT_EQ(result.sheet.text(result.sheet.cells[1]), "2012-10-03 12:00:00");
+    EXPECT_EQ(result.sheet.text(result.sheet.cells[3]), "2012-10-01 12:00:00");
+    EXPECT_EQ(result.sheet.text(result.sheet.cells[39]), "2012-10-01 12:00:00");
 }
 
 } // namespace
