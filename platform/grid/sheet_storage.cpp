@@ -10,8 +10,9 @@ void SheetTexts::add(QStringView text)
     Entry entry;
     entry.length = quint16(length);
     if (length > 0) {
-        if (m_fill + length > kBlockChars) {
-            m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(kBlockChars));
+        if (m_fill + length > m_room) {
+            m_room = std::max(length, std::min(kBlockChars, std::max(256u, 2 * m_room)));
+            m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(m_room));
             m_fill = 0;
         }
         entry.block = quint32(m_blocks.size() - 1);

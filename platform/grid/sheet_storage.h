@@ -8,6 +8,7 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -69,15 +70,33 @@ public:
     const_iterator end() const { return {this, m_size}; }
     void push_back(const T &item)
     {
-        if (m_size == m_chunks.size() * ChunkItems)
-            m_chunks.push_back(std::make_unique_for_overwrite<T[]>(ChunkItems));
+        if (m_size == m_room)
+            grow();
         m_chunks.back()[m_size % ChunkItems] = item;
         ++m_size;
     }
 
 private:
+    // A small list keeps one chunk, doubled as it fills; a full-sized chunk stays where it is.
+    void grow()
+    {
+        if (m_room >= ChunkItems) {
+            m_chunks.push_back(std::make_unique_for_overwrite<T[]>(ChunkItems));
+            m_room += ChunkItems;
+            return;
+        }
+        const std::size_t room = std::min(ChunkItems, std::max<std::size_t>(16, 2 * m_room));
+        auto chunk = std::make_unique_for_overwrite<T[]>(room);
+        if (m_size > 0)
+            std::copy_n(m_chunks.back().get(), m_size, chunk.get());
+        m_chunks.clear();
+        m_chunks.push_back(std::move(chunk));
+        m_room = room;
+    }
+
     std::vector<std::unique_ptr<T[]>> m_chunks;
     std::size_t m_size = 0;
+    std::size_t m_room = 0;
 };
 
 // The cells of a sheet, in reading order.
@@ -111,7 +130,8 @@ private:
 
     ChunkedList<Entry, 8192> m_entries;
     std::vector<std::unique_ptr<char16_t[]>> m_blocks;
-    quint32 m_fill = kBlockChars; // characters used in the last block
+    quint32 m_room = 0; // characters of the last block: doubled from block to block
+    quint32 m_fill = 0; // characters used in it
 };
 
 } // namespace mireva
