@@ -10,21 +10,29 @@ namespace mireva {
 
 namespace {
 
+// Rows of the grid added at a time while the sheet's cells come in.
+constexpr int kRowsAddedAtOnce = 4096;
+
 // Row 0 takes the column letters and column 0 the row numbers; sheet cell (r, c) goes to grid
-// cell (r + 1, c + 1).
-void fillFromSheet(Grid &grid, const Sheet &sheet)
+// cell (r + 1, c + 1). The sheet's cells are given up as they are filled in, and the grid's rows
+// are added as the cells reach them, so the rows can take the room the cells leave.
+void fillFromSheet(Grid &grid, Sheet &sheet)
 {
     const bool redraw = grid.GridGetRedraw();
     grid.GridSetRedraw(false);
     grid.RowSetCount(0);
     grid.ColumnSetCount(sheet.columnCount + 1);
-    grid.RowSetCount(sheet.rowCount + 1);
+    grid.RowSetCount(1);
     grid.GridSetFixedRows(1);
     grid.GridSetFixedCols(1);
     for (int c = 0; c < sheet.columnCount; ++c)
         grid.CellSetValue(0, c + 1, columnLetters(c));
-    for (int r = 0; r < sheet.rowCount; ++r)
-        grid.CellSetValue(r + 1, 0, QString::number(r + 1));
+    const auto addRowsTo = [&](int rows) {
+        const int from = grid.RowGetCount();
+        grid.RowSetCount(rows);
+        for (int r = from; r < rows; ++r)
+            grid.CellSetValue(r, 0, QString::number(r));
+    };
     // Cells that show one text of the sheet share its storage: the first cell of each text
     // stores it, the others take it over.
     GridModel &model = grid.model();
@@ -32,11 +40,13 @@ void fillFromSheet(Grid &grid, const Sheet &sheet)
         int row = -1, col = -1;
     };
     std::vector<Position> stored(sheet.texts.size());
-    for (const SheetCell &cell : sheet.cells) {
+    sheet.cells.drain([&](const SheetCell &cell) {
         const int row = cell.row + 1, col = cell.column + 1;
+        if (row >= grid.RowGetCount())
+            addRowsTo(std::min(sheet.rowCount, row + kRowsAddedAtOnce) + 1);
         if (cell.kind == SheetCell::Kind::Number) {
             model.setNumber(row, col, cell.number);
-            continue;
+            return;
         }
         Position &first = stored[cell.text];
         const QStringView text = sheet.textView(cell);
@@ -46,7 +56,8 @@ void fillFromSheet(Grid &grid, const Sheet &sheet)
             model.setText(row, col, text);
             first = {row, col};
         }
-    }
+    });
+    addRowsTo(sheet.rowCount + 1);
     grid.GridSetRedraw(redraw);
 }
 

@@ -76,6 +76,22 @@ public:
         ++m_size;
     }
 
+    // Hands each item to `take` in order, giving up each chunk once its items are handed, so
+    // that what they become can take the room they leave; the list is empty after.
+    template <typename Take> void drain(Take take)
+    {
+        for (std::size_t c = 0; c < m_chunks.size(); ++c) {
+            const std::size_t from = c * ChunkItems;
+            const std::size_t to = std::min(m_size, from + ChunkItems);
+            for (std::size_t i = from; i < to; ++i)
+                take(m_chunks[c][i - from]);
+            m_chunks[c].reset();
+        }
+        m_chunks.clear();
+        m_size = 0;
+        m_room = 0;
+    }
+
 private:
     // A small list keeps one chunk, doubled as it fills; a full-sized chunk stays where it is.
     void grow()

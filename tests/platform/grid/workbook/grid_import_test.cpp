@@ -54,6 +54,33 @@ TEST_F(GridImport, PutsSheetCellsBelowTheCaptionRowAndRightOfTheRowNumbers)
     EXPECT_EQ(grid.CellGetValue(3, 4), "2012-10-01");
 }
 
+// Rows are added as the cells reach them: cells out of order, far apart or written twice land
+// where they belong, and every row shows its number.
+TEST_F(GridImport, CellsInAnyOrderLandInTheirRows)
+{
+    const QString path = write(
+        QStringLiteral("order.xlsx"),
+        zipParts(workbookParts({QStringLiteral("<row r=\"9000\"><c r=\"B9000\"><v>9</v></c></row>"
+                                               "<row r=\"2\"><c r=\"A2\"><v>2</v></c></row>"
+                                               "<row r=\"5000\"><c r=\"A5000\"><v>5</v></c>"
+                                               "<c r=\"A5000\"><v>6</v></c></row>"
+                                               "<row r=\"12000\"/>")})));
+    grid.RowSetCount(20000);
+    grid.ColumnSetCount(3);
+    grid.CellSetValue(4999, 1, QStringLiteral("old"));
+
+    ASSERT_TRUE(grid.GridImportExcelFileForOle(path, QString(), 1));
+    EXPECT_EQ(grid.RowGetCount(), 9001);
+    EXPECT_EQ(grid.ColumnGetCount(), 3);
+    for (int r : {1, 2, 4096, 4097, 4999, 5000, 8999, 9000})
+        EXPECT_EQ(grid.CellGetValue(r, 0), QString::number(r)) << r;
+    EXPECT_EQ(grid.CellGetValue(2, 1), "2");
+    EXPECT_EQ(grid.CellGetValue(5000, 1), "6");
+    EXPECT_EQ(grid.CellGetValue(9000, 2), "9");
+    EXPECT_EQ(grid.CellGetValue(4999, 1), "");
+    EXPECT_EQ(grid.CellGetValue(8999, 2), "");
+}
+
 TEST_F(GridImport, ARefusedWorkbookLeavesTheGridAsItWas)
 {
     struct Case {
