@@ -28,7 +28,8 @@ public:
     static const PlainAdvances *of(const QFont &font);
 
     // Width in pixels, as QFontMetrics::horizontalAdvance() gives it; -1 when it is not the sum
-    // of the text's advances, or not told as one (other characters, a kerned pair).
+    // of the text's advances, or not told as one (other characters, a kerned pair). Looks up
+    // the characters and pairs met first (user-interface thread only).
     int width(QStringView text) const;
     // A width that no text of `chars` characters, all digits but for an optional minus and a
     // decimal point, exceeds.
