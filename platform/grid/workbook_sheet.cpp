@@ -3,6 +3,7 @@
 #include "core/date_text.h"
 
 #include <QDate>
+#include <QHash>
 #include <QTime>
 
 #include <cmath>
@@ -39,7 +40,12 @@ bool SheetBuilder::addText(int row, int column, QStringView text)
 {
     if (text.isEmpty())
         return !failed();
+    qint64 &recent = m_recentTexts[qHash(text) % m_recentTexts.size()];
+    if (recent >= 0 && !failed() && m_sheet.texts.at(std::size_t(recent)) == text)
+        return addHeldText(row, column, recent);
     const qint64 index = holdText(text);
+    if (index >= 0)
+        recent = index;
     return index >= 0 && addHeldText(row, column, index);
 }
 

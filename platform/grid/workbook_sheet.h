@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 namespace mireva {
 
 struct Sheet {
@@ -65,10 +67,13 @@ struct SheetReadResult {
 // Collects the cells of a sheet and refuses, once and for all, the first one beyond the limits.
 class SheetBuilder {
 public:
-    explicit SheetBuilder(const WorkbookLimits &limits) : m_limits(limits) {}
+    explicit SheetBuilder(const WorkbookLimits &limits) : m_limits(limits)
+    {
+        m_recentTexts.fill(-1);
+    }
 
     // False (and the builder failed) when the cell lies beyond the limits or its text is too
-    // long. Empty texts are left out.
+    // long. Empty texts are left out; a text equal to one added lately is held once for both.
     bool addText(int row, int column, QStringView text);
     bool addNumber(int row, int column, double number);
     // Holds a text that cells may show later (a shared string): its index for addHeldText(),
@@ -92,6 +97,9 @@ private:
     Sheet m_sheet;
     qint64 m_heldChars = 0;  // of the texts held
     qint64 m_shownChars = 0; // of the cells' texts
+    // The texts added lately, by a hash of theirs: a sheet's rows repeat their categories,
+    // units and suppliers.
+    std::array<qint64, 256> m_recentTexts;
     WorkbookError m_error = WorkbookError::None;
     QString m_reason;
 };

@@ -370,4 +370,29 @@ TEST(XlsxReader, CellsOfOneDateHoldOneText)
     EXPECT_EQ(result.sheet.text(result.sheet.cells[39]), "2012-10-01 12:00:00");
 }
 
+// Texts written into the cells themselves are held once when they repeat, and stay apart when
+// they differ only a little.
+TEST(XlsxReader, RepeatedInlineTextsHoldOneText)
+{
+    const QString texts[] = {QStringLiteral("饮料"), QStringLiteral("日用品"),
+                             QStringLiteral("饮料 "), QStringLiteral("瓶")};
+    QString data;
+    for (int r = 1; r <= 60; ++r)
+        data += QStringLiteral("<row r=\"%1\"><c r=\"A%1\" t=\"inlineStr\"><is><t "
+                               "xml:space=\"preserve\">%2</t></is></c>"
+                               "<c r=\"B%1\" t=\"str\"><v>%3</v></c></row>")
+                    .arg(r)
+                    .arg(texts[r % 3])
+                    .arg(texts[3]);
+    const SheetReadResult result = read(workbookParts({data}));
+    ASSERT_TRUE(result.ok()) << result.reason.toStdString();
+    ASSERT_EQ(result.sheet.cells.size(), 120u);
+    EXPECT_EQ(result.sheet.texts.size(), 4u);
+    const std::map<QString, QString> cells = cellsOf(result.sheet);
+    EXPECT_EQ(cells.at("A1"), "T:日用品");
+    EXPECT_EQ(cells.at("A2"), "T:饮料 ");
+    EXPECT_EQ(cells.at("A60"), "T:饮料");
+    EXPECT_EQ(cells.at("B59"), "T:瓶");
+}
+
 } // namespace
