@@ -65,6 +65,10 @@ void Grid::keepFocusInside()
         m_focusCol = -1;
     }
     const QRect all(0, 0, m_model.columnCount(), m_model.rowCount());
+    // A fill that adds rows one by one leaves the selection as it is.
+    if (std::all_of(m_selection.cbegin(), m_selection.cend(),
+                    [&](const QRect &r) { return !r.isEmpty() && all.contains(r); }))
+        return;
     QVector<QRect> kept;
     for (const QRect &r : std::as_const(m_selection)) {
         const QRect inside = r.intersected(all);

@@ -184,6 +184,8 @@ void GridModel::clear()
     m_styles.clear();
     m_styleEdits = {};
     m_nextStyleEdit = 0;
+    m_colorEdits = {};
+    m_nextColorEdit = 0;
     m_lastFormatFrom = 0;
     m_lastFormat = 0;
     m_lastFormatTo = 0;
@@ -522,7 +524,20 @@ void GridModel::setStyle(int row, int col, const CellStyle &style)
 
 void GridModel::setTextColor(int row, int col, QRgb color)
 {
+    if (!contains(row, col))
+        return;
+    quint16 &a = attr(row, col);
+    const quint16 look = lookOf(a);
+    for (const ColorEdit &e : m_colorEdits) {
+        if (e.known && e.from == look && e.color == color) {
+            a = attrOf(kindOf(a), e.to);
+            changed(Change::Cells);
+            return;
+        }
+    }
     restyle(row, col, [&](CellStyle &s) { s.textColor = color; });
+    m_colorEdits[m_nextColorEdit] = {look, color, lookOf(a), true};
+    m_nextColorEdit = quint8((m_nextColorEdit + 1) % m_colorEdits.size());
 }
 
 void GridModel::setBackground(int row, int col, QRgb color)

@@ -300,6 +300,15 @@ private:
     };
     std::array<StyleEdit, 4> m_styleEdits{};
     quint8 m_nextStyleEdit = 0;
+    // The same for text colours alone, found without building the edited style.
+    struct ColorEdit {
+        quint16 from = 0;
+        QRgb color = 0;
+        quint16 to = 0;
+        bool known = false;
+    };
+    std::array<ColorEdit, 4> m_colorEdits{};
+    quint8 m_nextColorEdit = 0;
     quint16 m_lastFormatFrom = 0;
     quint8 m_lastFormat = 0;
     quint16 m_lastFormatTo = 0;

@@ -119,7 +119,8 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
         // The widths of the texts met last, by their cells' keys: a list's column mostly
         // repeats its texts, stored once for the cells that share them.
         std::array<KnownWidth, 512> known;
-        ShownKey above; // the cell measured last, mostly the one above
+        // The cell looked at last, mostly the one above: a cell equal to it is not wider.
+        ShownKey above;
         bool any = false;
         int widest = -1;
         // The last looks met, their fonts and formats: a list's column mostly alternates
@@ -171,6 +172,8 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
                                a};
             if (column.any && key == column.above)
                 continue;
+            column.any = true;
+            column.above = key;
             const quint16 look = lookOf(a);
             const auto lookEnd = column.looks.begin() + std::ptrdiff_t(column.lookCount);
             auto seenLook =
@@ -241,11 +244,12 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
                 if (width >= 0 && width <= column.widest)
                     continue;
             }
+            // A cell left out does not stand for the cells equal to it.
             const QRect block = mergedBlock(r, col);
-            if (block.width() > 1 || block.top() != r)
+            if (block.width() > 1 || block.top() != r) {
+                column.any = false;
                 continue;
-            column.any = true;
-            column.above = key;
+            }
             if (!numberKind && width < 0) {
                 width = measure(text.toString(), font);
                 if (v.text.isInline())

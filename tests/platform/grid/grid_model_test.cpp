@@ -281,6 +281,33 @@ TEST(GridModel, StylesAreSharedAndIndependentPerCell)
     EXPECT_EQ(model.style(1, 1).borders, BorderLeft | BorderBottom);
 }
 
+// Text colours given cell after cell, more pairs of look and colour than a fill repeats, and
+// again after the grid is cleared: each cell keeps its own look with its own colour.
+TEST(GridModel, TextColoursKeepEachCellsLook)
+{
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 128, 0), qRgb(1, 2, 3),
+                            qRgb(9, 9, 9)};
+    GridModel model = gridOf(4, 6);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // The cells of a row share a look, each takes another colour, then another again.
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 6; ++c) {
+                model.setBorders(r, c, quint8(r));
+                model.setTextColor(r, c, colours[(r + c + round) % 5]);
+                model.setTextColor(r, c, colours[(r * c + round) % 5]);
+            }
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 6; ++c) {
+                EXPECT_EQ(model.style(r, c).textColor, colours[(r * c + round) % 5]) << r << c;
+                EXPECT_EQ(model.style(r, c).borders, r) << r << c;
+            }
+        model.clear();
+        model.setRowCount(4);
+        model.setColumnCount(6);
+    }
+}
+
 TEST(WindowsColor, RedIsTheLowestByte)
 {
     const struct {
@@ -356,6 +383,15 @@ TEST(GridModel, WidestShownTextMeasuresWhatEachCellShows)
              m.mergeCells(1, 0, 2, 0);
          },
          3},
+        {"the text of a block again in a cell of its own",
+         [](GridModel &m) {
+             GridModel::RowWriter first = m.rowWriter(0);
+             first.setText(0, u"across two");
+             m.mergeCells(0, 0, 0, 1);
+             GridModel::RowWriter second = m.rowWriter(1);
+             second.setText(0, u"across two"); // shared with the row above
+         },
+         10},
         {"texts written over",
          [](GridModel &m) {
              GridModel::RowWriter first = m.rowWriter(0);
