@@ -174,6 +174,12 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
                 continue;
             column.any = true;
             column.above = key;
+            // A text whose width is known, in its look, and not wider.
+            if (!numberKind) {
+                const KnownWidth &known = column.known[KnownWidth::indexOf(key)];
+                if (known.key == key && known.width >= 0 && known.width <= column.widest)
+                    continue;
+            }
             const quint16 look = lookOf(a);
             const auto lookEnd = column.looks.begin() + std::ptrdiff_t(column.lookCount);
             auto seenLook =
