@@ -1,6 +1,7 @@
 #include "import_workbook.h"
 
 #include "accounts/account_set_files.h"
+#include "shop_words.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -17,21 +18,10 @@
 
 namespace {
 
-const char *const kBrands[] = {"晨光", "得力", "农夫山泉", "康师傅", "蓝月亮", "心相印", "金龙鱼",
-                               "娃哈哈", "统一", "立白", "海天", "双汇", "伊利", "蒙牛"};
-struct Kind {
-    const char *name, *category, *unit, *size;
-};
-const Kind kKinds[] = {
-    {"中性笔", "文具", "支", "0.5mm"},    {"笔记本", "文具", "本", "A5"},
-    {"矿泉水", "饮料", "瓶", "550ml"},    {"方便面", "食品", "袋", "五连包"},
-    {"洗衣液", "日用品", "瓶", "2kg"},    {"抽纸", "日用品", "包", "3层130抽"},
-    {"调和油", "粮油", "桶", "5L"},       {"酱油", "调味品", "瓶", "1.9L"},
-    {"纯牛奶", "乳品", "盒", "250ml"},    {"电饭煲", "家电", "台", "4L"},
-    {"插线板", "五金", "个", "3米"},      {"牙膏", "日用品", "支", "120g"},
-};
-const char *const kSuppliers[] = {"城南批发部",   "华联配送中心", "李记副食", "东方日化经销部",
-                                  "新华文具批发", "粮油供应站",   ""};
+using bench_words::kBrands;
+using bench_words::Kind;
+using bench_words::kKinds;
+using bench_words::kSuppliers;
 
 // splitmix64 of a row and a salt, as a number in [0, 1).
 double unit(std::uint64_t row, std::uint64_t salt)
@@ -67,7 +57,9 @@ std::vector<ImportLot> generate(int rows)
         // A quarter weighed (two decimals, cut to whole numbers by the import), the rest counted.
         lot.quantity = i % 4 == 0 ? cents(0.5 + 99.5 * unit(row, 3)) : 1 + int(unit(row, 4) * 300);
         lot.salePrice = cents(lot.price * (1.15 + 0.3 * unit(row, 5)));
-        lot.supplier = kSuppliers[i % int(std::size(kSuppliers))];
+        // One lot in seven without a supplier.
+        const int supplier = i % (int(std::size(kSuppliers)) + 1);
+        lot.supplier = supplier < int(std::size(kSuppliers)) ? kSuppliers[supplier] : "";
         lot.remark = i % 5 == 0 ? QByteArray("促销批次") : QByteArray();
         lots.push_back(std::move(lot));
     }
@@ -79,8 +71,8 @@ lxw_datetime dayOfRow(int row, int rows)
 {
     const QDate day = QDate(2012, 1, 1).addDays(qint64(row) * 3650 / rows);
     const int second = row % 2 ? int(8 * 3600 + unit(std::uint64_t(row), 6) * 13 * 3600) : 0;
-    return {day.year(), day.month(), day.day(), second / 3600, second / 60 % 60,
-            double(second % 60)};
+    return {day.year(),    day.month(),      day.day(),
+            second / 3600, second / 60 % 60, double(second % 60)};
 }
 
 void writeWorkbook(const QString &path, const std::vector<ImportLot> &lots)
@@ -91,8 +83,9 @@ void writeWorkbook(const QString &path, const std::vector<ImportLot> &lots)
     format_set_num_format(day, "yyyy-mm-dd");
     lxw_format *dayTime = workbook_add_format(book);
     format_set_num_format(dayTime, "yyyy-mm-dd hh:mm:ss");
-    const char *const titles[] = {"编码",   "类别", "名称", "单位", "进货价", "进货量",
-                                  "进货金额", "销售价", "", "", "", "", "进货日期", "供货商", "备注"};
+    const char *const titles[] = {"编码",   "类别",     "名称",     "单位",   "进货价",
+                                  "进货量", "进货金额", "销售价",   "",       "",
+                                  "",       "",         "进货日期", "供货商", "备注"};
     for (int c = 0; c < int(std::size(titles)); ++c)
         if (*titles[c])
             worksheet_write_string(sheet, 0, lxw_col_t(c), titles[c], nullptr);
@@ -216,9 +209,10 @@ double bareInsertSeconds(const QString &accountSet, const std::vector<ImportLot>
         throw std::runtime_error("cannot open");
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt *st = nullptr;
-    const char sql[] = "INSERT INTO 库存 (名称, 类别, 编码, 单位, 进货量, 进货价, 进货金额, 销售价, "
-                       "库存量, 库存金额, 供货商, 备注, 进货日期, 销售量, 销售金额) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)";
+    const char sql[] =
+        "INSERT INTO 库存 (名称, 类别, 编码, 单位, 进货量, 进货价, 进货金额, 销售价, "
+        "库存量, 库存金额, 供货商, 备注, 进货日期, 销售量, 销售金额) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)";
     sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
     for (const ImportLot &lot : lots) {
         bindText(st, 1, lot.name);
