@@ -43,7 +43,7 @@ template <std::size_t N> void addItems(RollUpBar &bar, int group, const FixedIte
                     item.toolTip ? QString::fromUtf16(item.toolTip) : QString());
 }
 
-void open(const std::function<void()> &opener)
+void runOpener(const std::function<void()> &opener)
 {
     if (opener)
         opener();
@@ -54,7 +54,7 @@ void stockItemClicked(MainWindow &w, int item)
     RollUpBar *bar = w.ui->卷帘菜单;
     if (item == bar->itemCount(kGroupStock) - 1) {
         programState().stockEntryMode = QStringLiteral("添加");
-        open(w.navigationOpeners().purchase);
+        runOpener(w.navigationOpeners().purchase);
         return;
     }
     if (FramePage *page = w.stockPage())
@@ -76,16 +76,16 @@ void statisticsItemClicked(MainWindow &w, int item)
     const NavigationOpeners &openers = w.navigationOpeners();
     switch (item) {
     case 0: // 进销存汇总
-        open(openers.summary);
+        runOpener(openers.summary);
         break;
     case 1: // 月销售统计图表
-        open(openers.monthlyChart);
+        runOpener(openers.monthlyChart);
         break;
     case 2: // 日销售统计图表
-        open(openers.dailyChart);
+        runOpener(openers.dailyChart);
         break;
     case 3: // 进货入库明细
-        open(openers.purchaseDetail);
+        runOpener(openers.purchaseDetail);
         break;
     default:
         break;
@@ -99,21 +99,21 @@ void otherItemClicked(MainWindow &w, int item)
     case 0: // 其它收支
         if (!checkAdminRights(&w))
             return;
-        open(openers.incomeList);
+        runOpener(openers.incomeList);
         break;
     case 1: // 修改密码
-        open(openers.password);
+        runOpener(openers.password);
         break;
     case 2: // 用户管理
         if (!checkAdminRights(&w))
             return;
-        open(openers.users);
+        runOpener(openers.users);
         break;
     case 3: // 备份/恢复
-        open(openers.backup);
+        runOpener(openers.backup);
         break;
     case 4: // 数据导入
-        open(openers.import);
+        runOpener(openers.import);
         break;
     case 5:
         openLocalFile(QStringLiteral("软件使用说明.mht"));
