@@ -4,6 +4,7 @@
 #include "db/row_stream.h"
 #include "grid/grid.h"
 #include "grid/grid_model.h"
+#include "grid/win_color.h"
 #include "lists/list_cells.h"
 #include "lists/list_fill.h"
 
@@ -24,6 +25,8 @@ double fillIncomeGrid(Grid &grid, db::RowStream &records)
         grid.ColumnSetCount(kIncomeColumnCount);
     grid.GridSetRedraw(false);
     const quint8 amountIndex = grid.model().formatIndex(amountFormat());
+    const QRgb incomeColour = rgbFromWindowsColor(kIncomeColour);
+    const QRgb expenseColour = rgbFromWindowsColor(kExpenseColour);
     // The net sum of the listed amounts, in double.
     double total = 0;
     const bool complete = fillListRows(grid, records, [&](int row) {
@@ -32,9 +35,12 @@ double fillIncomeGrid(Grid &grid, db::RowStream &records)
         // The row above holds the entry before (row 1 has the captions above it).
         const auto writeText = [&](int col, QStringView text) {
             if (row == 1 || !records.sameTextAsBefore(col) || !cells.setTextOfAbove(col))
-                cells.setText(col, text);
+                cells.setText(col, text, records.textNumber(col));
         };
-        cells.setText(kIncomeColId, records.textView(kIncomeColId));
+        if (const std::optional<qint64> id = records.storedInteger(kIncomeColId))
+            cells.setIntegerText(kIncomeColId, *id);
+        else
+            cells.setText(kIncomeColId, records.textView(kIncomeColId));
         writeText(kIncomeColKind, kind);
         writeText(kIncomeColItem, records.textView(kIncomeColItem));
         const double amount = records.number(kIncomeColAmount);
@@ -43,10 +49,10 @@ double fillIncomeGrid(Grid &grid, db::RowStream &records)
         writeText(kIncomeColDate, listDateView(records.textView(kIncomeColDate)));
         writeText(kIncomeColRemark, records.textView(kIncomeColRemark));
         if (kind == kIncomeKind) {
-            grid.CellSetTextColor(row, kIncomeColKind, kIncomeColour);
+            cells.setTextColor(kIncomeColKind, incomeColour);
         } else {
-            grid.CellSetTextColor(row, kIncomeColKind, kExpenseColour);
-            grid.CellSetTextColor(row, kIncomeColAmount, kExpenseColour);
+            cells.setTextColor(kIncomeColKind, expenseColour);
+            cells.setTextColor(kIncomeColAmount, expenseColour);
         }
     });
     // A query that failed part-way lists nothing.

@@ -8,6 +8,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <utility>
 #if defined(__SSE2__)
@@ -119,6 +121,36 @@ QStringView writeUtf8(std::vector<char16_t> &buffer, const char *bytes, int leng
     return QStringView(out, reinterpret_cast<char16_t *>(end) - out);
 }
 
+// Three words of a text's bytes, which hold all of them up to 24 bytes: the first eight, eight
+// from the middle and the last eight (zero beyond a shorter text).
+RowStream::Data::TextWords textWords(const char *bytes, int length)
+{
+    RowStream::Data::TextWords words;
+    words.length = length;
+    std::memcpy(&words.head, bytes, std::size_t(std::min(length, 8)));
+    if (length > 8)
+        std::memcpy(&words.tail, bytes + length - 8, 8);
+    if (length > 16)
+        std::memcpy(&words.middle, bytes + (length - 8) / 2, 8);
+    return words;
+}
+
+std::size_t decodedTextIndex(const RowStream::Data::TextWords &words)
+{
+    const quint64 mixed = (words.head ^ (words.middle * 0xC2B2AE3D27D4EB4Full) ^
+                           (words.tail * 0x165667B19E3779F9ull) ^ quint64(words.length)) *
+                          0x9E3779B97F4A7C15ull;
+    return std::size_t(mixed >> 40) & (RowStream::Data::kDecodedTexts - 1);
+}
+
+// Numbers for decoded texts, never given twice in the process: a grid may keep a number from an
+// earlier stream.
+quint64 nextTextNumber()
+{
+    static std::atomic<quint64> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 // The statement on its current row when column is a column of it, else null.
 sqlite3_stmt *onField(const std::unique_ptr<RowStream::Data> &d, int column)
 {
@@ -137,11 +169,7 @@ RowStream::RowStream() : m_data(std::make_unique<Data>())
 RowStream::RowStream(std::unique_ptr<Data> data) : m_data(std::move(data))
 {
     const auto columns = std::size_t(m_data->columns.count());
-    m_data->buffers.resize(columns);
-    m_data->decodedBytes.resize(columns);
-    m_data->decodedLength.assign(columns, -1);
-    m_data->readRow.assign(columns, -1);
-    m_data->sameAsBefore.assign(columns, 0);
+    m_data->reads.resize(columns);
 }
 
 RowStream::~RowStream() = default;
@@ -252,31 +280,27 @@ QStringView RowStream::textView(int column) const
     if (!stmt)
         return {};
     const auto c = std::size_t(column);
-    std::vector<char16_t> &buffer = m_data->buffers[c];
-    qsizetype &decodedLength = m_data->decodedLength[c];
-    // A second read of the field on the same row keeps what the first one found.
+    Data::ColumnReads &reads = m_data->reads[c];
+    // A second read of the field on the same row gives what the first one found.
     const int row = m_data->position;
-    const bool firstRead = m_data->readRow[c] != row;
-    const bool readRowBefore = m_data->readRow[c] == row - 1;
-    m_data->readRow[c] = row;
-    char &same = m_data->sameAsBefore[c];
+    const bool firstRead = reads.row != row;
+    const bool readRowBefore = reads.row == row - 1;
+    const quint64 numberBefore = reads.number;
+    const bool sameBefore = reads.sameAsBefore;
+    reads.row = row;
+    reads.number = 0;
+    reads.sameAsBefore = false;
     // The field's value read directly: the stream's connection is used by one thread only.
     sqlite3_value *value = sqlite3_column_value(stmt, column);
     switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
-        same = 0;
-        decodedLength = -1;
         return {};
     case SQLITE_INTEGER:
-        same = 0;
-        decodedLength = -1;
-        return writeInteger(buffer, sqlite3_value_int64(value));
+        return writeInteger(reads.digits, sqlite3_value_int64(value));
     case SQLITE_FLOAT: {
-        same = 0;
-        decodedLength = -1;
         const QString text = numberToText(sqlite3_value_double(value));
-        buffer.assign(text.utf16(), text.utf16() + text.size());
-        return QStringView(buffer.data(), qsizetype(buffer.size()));
+        reads.digits.assign(text.utf16(), text.utf16() + text.size());
+        return QStringView(reads.digits.data(), qsizetype(reads.digits.size()));
     }
     default:
         break;
@@ -284,31 +308,44 @@ QStringView RowStream::textView(int column) const
     // Text, and blobs read as UTF-8 text.
     const char *bytes = reinterpret_cast<const char *>(sqlite3_value_text(value));
     const int length = sqlite3_value_bytes(value);
-    std::vector<char> &decodedBytes = m_data->decodedBytes[c];
-    QStringView text;
-    if (decodedLength >= 0 && decodedBytes.size() == std::size_t(length) &&
-        std::memcmp(decodedBytes.data(), bytes, std::size_t(length)) == 0) {
-        text = QStringView(buffer.data(), decodedLength);
-        if (firstRead)
-            same = readRowBefore;
-    } else {
-        text = writeUtf8(buffer, bytes, length);
-        decodedBytes.assign(bytes, bytes + length);
-        decodedLength = text.size();
-        same = 0;
+    if (reads.texts.empty())
+        reads.texts.resize(Data::kDecodedTexts);
+    const Data::TextWords words = textWords(bytes, length);
+    // Mostly the text read last in the column.
+    if (!(reads.texts[reads.last].words == words))
+        reads.last = decodedTextIndex(words);
+    Data::DecodedText &known = reads.texts[reads.last];
+    if (known.number == 0 || !(known.words == words) ||
+        (length > 24 && std::memcmp(known.bytes.data(), bytes, std::size_t(length)) != 0)) {
+        QStringView text = writeUtf8(known.chars, bytes, length);
+        if (m_data->columns.dateColumns[c] && text.size() == 19 &&
+            text.sliced(10) == QLatin1String(" 00:00:00"))
+            text = text.first(10);
+        known.words = words;
+        if (length > 24)
+            known.bytes.assign(bytes, bytes + length);
+        known.shown = text.size();
+        known.number = nextTextNumber();
     }
-    if (m_data->columns.dateColumns[c] && text.size() == 19 &&
-        text.sliced(10) == QLatin1String(" 00:00:00"))
-        return text.first(10);
-    return text;
+    reads.number = known.number;
+    reads.sameAsBefore = firstRead ? readRowBefore && numberBefore == known.number : sameBefore;
+    return QStringView(known.chars.data(), known.shown);
 }
 
 bool RowStream::sameTextAsBefore(int column) const
 {
     if (!onField(m_data, column))
         return false;
-    const auto c = std::size_t(column);
-    return m_data->readRow[c] == m_data->position && m_data->sameAsBefore[c];
+    const Data::ColumnReads &reads = m_data->reads[std::size_t(column)];
+    return reads.row == m_data->position && reads.sameAsBefore;
+}
+
+quint64 RowStream::textNumber(int column) const
+{
+    if (!onField(m_data, column))
+        return 0;
+    const Data::ColumnReads &reads = m_data->reads[std::size_t(column)];
+    return reads.row == m_data->position ? reads.number : 0;
 }
 
 double RowStream::number(int column) const
@@ -337,6 +374,17 @@ qint64 RowStream::integer(int column) const
     if (sqlite3_column_type(stmt, column) == SQLITE_INTEGER)
         return sqlite3_column_int64(stmt, column);
     return qint64(number(column));
+}
+
+std::optional<qint64> RowStream::storedInteger(int column) const
+{
+    sqlite3_stmt *stmt = onField(m_data, column);
+    if (!stmt)
+        return std::nullopt;
+    sqlite3_value *value = sqlite3_column_value(stmt, column);
+    if (sqlite3_value_type(value) != SQLITE_INTEGER)
+        return std::nullopt;
+    return sqlite3_value_int64(value);
 }
 
 bool RowStream::isNull(int column) const

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <memory>
+#include <optional>
 
 namespace mireva::db {
 
@@ -69,8 +70,17 @@ public:
     // the row before, and textView(column) was called on that row too, so that it gave the same
     // text then.
     bool sameTextAsBefore(int column) const;
+    // After textView(column) on this row: a number for the field's text, the same on every row
+    // whose field holds the same bytes while the stream keeps that text among the few it has
+    // met last in the column, and never given to another text (by any stream of the program);
+    // 0 when the field is not a text. A fill stores a text that repeats once by it (see
+    // GridModel::RowWriter::setText()).
+    quint64 textNumber(int column) const;
     // A whole number field as it is; a real number truncated, a text converted as number() does.
     qint64 integer(int column) const;
+    // The field when it is stored as a whole number (its text is then its decimal digits), else
+    // nothing.
+    std::optional<qint64> storedInteger(int column) const;
 
     struct Data;
 

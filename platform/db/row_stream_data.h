@@ -16,15 +16,36 @@ struct RowStream::Data {
     bool valid = false;
     bool onRow = false;
     int position = 0;
-    mutable std::vector<std::vector<char16_t>> buffers;
-    // Per column, the stored bytes whose text the buffer holds, and that text's length (-1 when
-    // the buffer holds another form): a text equal to the row before's is not decoded again.
-    mutable std::vector<std::vector<char>> decodedBytes;
-    mutable std::vector<qsizetype> decodedLength;
-    // Per column, the row whose field textView() read last, and whether that field held the same
-    // text as the row before it.
-    mutable std::vector<int> readRow;
-    mutable std::vector<char> sameAsBefore;
+    // A text's length and three words of its bytes (see textWords() in row_stream.cpp).
+    struct TextWords {
+        quint64 head = 0, middle = 0, tail = 0;
+        int length = 0;
+        bool operator==(const TextWords &) const = default;
+    };
+    // A text of a column decoded once: its stored bytes (the words hold all of a text up to 24
+    // bytes; its bytes are kept beside them when it is longer), its characters, the length
+    // textView() gives of them and its number (textNumber(); 0 for an unused entry).
+    struct DecodedText {
+        TextWords words;
+        std::vector<char> bytes;
+        std::vector<char16_t> chars;
+        qsizetype shown = 0;
+        quint64 number = 0;
+    };
+    static constexpr std::size_t kDecodedTexts = 64; // a power of two
+    // What textView() read of a column: the texts met last, by their bytes, so that a column's
+    // few repeated texts are decoded once, and which it read last; the characters of a number
+    // field; and the row it read
+    // last, the number of that field and whether it held the same text as the row before it.
+    struct ColumnReads {
+        std::vector<DecodedText> texts; // kDecodedTexts, made by the column's first text
+        std::size_t last = 0;           // the one read last
+        std::vector<char16_t> digits;
+        int row = -1;
+        quint64 number = 0;
+        bool sameAsBefore = false;
+    };
+    mutable std::vector<ColumnReads> reads;
 
     // A stream in the order of an ID query (Connection::streamById()): `stmt` reads the rows of
     // `ids` in their order. `idQuery` runs at the first step, which keeps its IDs and ends it;

@@ -8,7 +8,9 @@ void AxisSizes::setCount(int count)
 {
     count = std::max(0, count);
     m_count = count;
-    if (!m_sizes.empty())
+    if (!m_sizes.empty() && std::size_t(count) == m_sizes.size() + 1)
+        m_sizes.push_back(-1); // a row added by a fill, without resize()'s general insert
+    else if (!m_sizes.empty())
         m_sizes.resize(std::size_t(count), -1);
     m_prefixValid = false;
 }

@@ -180,7 +180,7 @@ void GridModel::clear()
     m_chunks.clear();
     m_chunkShift = chunkShiftFor(0);
     m_texts.clear();
-    m_columnTexts.clear();
+    forgetColumnTexts();
     m_styles.clear();
     m_styleEdits = {};
     m_nextStyleEdit = 0;
@@ -237,7 +237,7 @@ void GridModel::compactTexts()
         }
     }
     m_texts = std::move(fresh);
-    m_columnTexts.clear();
+    forgetColumnTexts();
 }
 
 GridModel::CellKind GridModel::kind(int row, int col) const
@@ -338,6 +338,53 @@ void GridModel::RowWriter::setText(int col, QStringView text)
         m_model.compactTexts();
 }
 
+void GridModel::RowWriter::setText(int col, QStringView text, quint64 number)
+{
+    if (number == 0 || col < 0 || col >= m_cols) {
+        setText(col, text);
+        return;
+    }
+    auto &numbered = m_model.m_numberedTexts;
+    if (numbered.size() <= std::size_t(col))
+        numbered.resize(std::size_t(m_cols));
+    if (!numbered[std::size_t(col)])
+        numbered[std::size_t(col)] = std::make_unique<std::array<NumberedText, kNumberedTexts>>();
+    const std::size_t index = number & (kNumberedTexts - 1);
+    Value &v = m_cells.values[col];
+    quint16 &a = m_cells.attrs[col];
+    if (const NumberedText &known = (*numbered[std::size_t(col)])[index]; known.number == number) {
+        if (kindOf(a) == CellKind::Text)
+            m_model.m_texts.release(v.text);
+        a = attrOf(CellKind::Text, lookOf(a));
+        v.text = known.slot;
+        return;
+    }
+    setText(col, text);
+    // setText() empties the numbers when it rebuilds the texts.
+    if (numbered.empty())
+        return;
+    if (v.text.size() != 0)
+        v.text = v.text.shared();
+    (*numbered[std::size_t(col)])[index] = {number, v.text};
+}
+
+void GridModel::RowWriter::setIntegerText(int col, qint64 value)
+{
+    if (col < 0 || col >= m_cols)
+        return;
+    const TextArena::Slot held = TextArena::inlineSlotOfInteger(value);
+    if (!held.isInline()) {
+        setText(col, QString::number(value));
+        return;
+    }
+    Value &v = m_cells.values[col];
+    quint16 &a = m_cells.attrs[col];
+    if (kindOf(a) == CellKind::Text)
+        m_model.m_texts.release(v.text);
+    a = attrOf(CellKind::Text, lookOf(a));
+    v.text = held;
+}
+
 bool GridModel::RowWriter::setTextOfAbove(int col)
 {
     if (col < 0 || col >= m_cols || !m_above.values ||
@@ -357,6 +404,12 @@ void GridModel::RowWriter::shareAbove(int col, TextArena::Slot old)
     TextArena::Slot &above = m_above.values[col].text;
     above = above.shared();
     m_cells.values[col].text = above;
+}
+
+void GridModel::RowWriter::setTextColor(int col, QRgb color)
+{
+    if (col >= 0 && col < m_cols)
+        m_model.recolorText(m_cells.attrs[col], color);
 }
 
 void GridModel::RowWriter::setNumber(int col, double value, quint8 format)
@@ -500,7 +553,12 @@ template <typename Edit> void GridModel::restyle(int row, int col, Edit edit)
 {
     if (!contains(row, col))
         return;
-    quint16 &a = attr(row, col);
+    restyleCell(attr(row, col), edit);
+    changed(Change::Cells);
+}
+
+template <typename Edit> void GridModel::restyleCell(quint16 &a, Edit edit)
+{
     const quint16 look = lookOf(a);
     CellStyle style = m_styles.style(m_styles.lookStyle(look));
     edit(style);
@@ -514,7 +572,6 @@ template <typename Edit> void GridModel::restyle(int row, int col, Edit edit)
                   m_styles.internLook(m_styles.lookFormat(look), m_styles.intern(style))};
     }
     a = attrOf(kindOf(a), known->to);
-    changed(Change::Cells);
 }
 
 void GridModel::setStyle(int row, int col, const CellStyle &style)
@@ -526,16 +583,20 @@ void GridModel::setTextColor(int row, int col, QRgb color)
 {
     if (!contains(row, col))
         return;
-    quint16 &a = attr(row, col);
+    recolorText(attr(row, col), color);
+    changed(Change::Cells);
+}
+
+void GridModel::recolorText(quint16 &a, QRgb color)
+{
     const quint16 look = lookOf(a);
     for (const ColorEdit &e : m_colorEdits) {
         if (e.known && e.from == look && e.color == color) {
             a = attrOf(kindOf(a), e.to);
-            changed(Change::Cells);
             return;
         }
     }
-    restyle(row, col, [&](CellStyle &s) { s.textColor = color; });
+    restyleCell(a, [&](CellStyle &s) { s.textColor = color; });
     m_colorEdits[m_nextColorEdit] = {look, color, lookOf(a), true};
     m_nextColorEdit = quint8((m_nextColorEdit + 1) % m_colorEdits.size());
 }

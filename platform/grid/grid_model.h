@@ -100,12 +100,21 @@ public:
     class RowWriter {
     public:
         void setText(int col, QStringView text);
+        // The same, where `number` is 0 or stands for this text alone wherever the grid meets it
+        // in this column (db::RowStream::textNumber() of the field it was read from, for a fill
+        // that writes the field's text, or the same function of it, into the column): a text
+        // met again by its number is stored once without comparing it.
+        void setText(int col, QStringView text, quint64 number);
+        // setText() of the decimal digits of `value`, with its minus.
+        void setIntegerText(int col, qint64 value);
         // Writes the text of the cell above into this one, for a fill that knows the two texts
         // are equal: no comparison, the text stored once for both. False, writing nothing, when
         // there is no cell above or it holds no text.
         bool setTextOfAbove(int col);
         // The number with the format of formatIndex().
         void setNumber(int col, double value, quint8 format);
+        // What GridModel::setTextColor() does to the cell.
+        void setTextColor(int col, QRgb color);
 
     private:
         friend class GridModel;
@@ -258,6 +267,9 @@ private:
             m_listener(change);
     }
     template <typename Edit> void restyle(int row, int col, Edit edit);
+    // The same for the kind and look `a` of a cell, without reporting the change.
+    template <typename Edit> void restyleCell(quint16 &a, Edit edit);
+    void recolorText(quint16 &a, QRgb color);
     // The look with its format replaced.
     quint16 withFormat(quint16 look, quint8 format);
 
@@ -288,8 +300,20 @@ private:
     std::vector<Chunk> m_chunks;
     int m_chunkShift = chunkShiftFor(0);
     TextArena m_texts;
-    // The texts of each column that fills find again; emptied whenever m_texts is rebuilt.
+    // The texts of each column that fills find again, by their characters and by the numbers
+    // RowWriter::setText() was given; emptied whenever m_texts is rebuilt (forgetColumnTexts()).
     std::vector<TextDictionary> m_columnTexts;
+    struct NumberedText {
+        quint64 number = 0;
+        TextArena::Slot slot;
+    };
+    static constexpr std::size_t kNumberedTexts = 64; // a power of two
+    std::vector<std::unique_ptr<std::array<NumberedText, kNumberedTexts>>> m_numberedTexts;
+    void forgetColumnTexts()
+    {
+        m_columnTexts.clear();
+        m_numberedTexts.clear();
+    }
     StyleTable m_styles;
     // The last style edits and the last format change: fills give the same few colours or the
     // same format to cell after cell.

@@ -230,6 +230,10 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
                 KnownWidth &known = column.known[KnownWidth::indexOf(key)];
                 if (known.key == key && known.width >= 0) {
                     width = known.width;
+                } else if (plain && v.text.isInline()) {
+                    width =
+                        plain->inlineWidth(TextArena::inlineSymbols(v.text), int(v.text.size()));
+                    known = {key, width};
                 } else {
                     text = m_texts.view(v.text, chars);
                     if (text.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text_arena.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -31,13 +33,21 @@ public:
     // of the text's advances, or not told as one (other characters, a kerned pair). Looks up
     // the characters and pairs met first (user-interface thread only).
     int width(QStringView text) const;
+    // width() of the text of an inline cell slot (see TextArena::inlineSymbols()).
+    int inlineWidth(quint64 symbols, int count) const
+    {
+        qint64 sum = 0;
+        for (int i = 0; i < count; ++i, symbols >>= 4)
+            sum += m_fixed[std::size_t(symbols & 15u)];
+        return pixels(sum);
+    }
     // A width that no text of `chars` characters, all digits but for an optional minus and a
     // decimal point, exceeds.
     int widestNumber(int digits, bool minus, bool point) const;
 
 private:
     explicit PlainAdvances(const QFont &font) : m_metrics(font) {}
-    static constexpr char16_t kChars[] = u"0123456789-:. /+";
+    static constexpr auto &kChars = TextArena::kInlineSymbols;
     static constexpr int kCount = 16;
     // Texts of other characters checked against their layout before they are trusted.
     static constexpr int kChecked = 32;

@@ -27,8 +27,7 @@ quint32 TextArena::allocate(quint32 length)
 
 namespace {
 
-constexpr char16_t kInlineSymbols[16] = {u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7',
-                                         u'8', u'9', u'-', u':', u'.', u' ', u'/', u'+'};
+constexpr auto &kInlineSymbols = TextArena::kInlineSymbols;
 
 // The symbol of each character below 128 that an inline text may hold, else -1.
 constexpr std::array<qint8, 128> kSymbolOf = [] {
@@ -58,11 +57,34 @@ TextArena::Slot TextArena::inlineSlot(QStringView text)
                                    quint32(bits >> 32)};
 }
 
+TextArena::Slot TextArena::inlineSlotOfInteger(qint64 value)
+{
+    // The digits from the last: symbols 0 to 9 are the digits themselves.
+    int digits[20];
+    int n = 0;
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        digits[n++] = int(magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    const int size = n + (value < 0 ? 1 : 0);
+    if (size > kInlineChars)
+        return {};
+    quint64 bits = 0;
+    int i = 0;
+    if (value < 0)
+        bits = quint64(kSymbolOf[u'-']) << (4 * i++);
+    while (n > 0)
+        bits |= quint64(digits[--n]) << (4 * i++);
+    return Slot{quint32(bits),
+                Slot::kInline | quint32(size) << Slot::kInlineSizeShift | quint32(bits >> 32)};
+}
+
 QStringView TextArena::view(Slot slot, InlineChars &chars) const
 {
     if (!slot.isInline())
         return storedView(slot);
-    const quint64 bits = quint64(slot.length & 0xFFFFFFu) << 32 | slot.offset;
+    const quint64 bits = inlineSymbols(slot);
     const quint32 size = slot.size();
     for (quint32 i = 0; i < size; ++i)
         chars[i] = kInlineSymbols[(bits >> (4 * i)) & 15u];

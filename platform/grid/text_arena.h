@@ -21,6 +21,9 @@ namespace mireva {
 class TextArena {
 public:
     static constexpr int kInlineChars = 14;
+    // The characters an inline text holds, by their four-bit symbols.
+    static constexpr char16_t kInlineSymbols[16] = {u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7',
+                                                    u'8', u'9', u'-', u':', u'.', u' ', u'/', u'+'};
 
     struct Slot {
         static constexpr quint32 kShared = 0x80000000u;
@@ -51,6 +54,9 @@ public:
     // The slot that holds the text itself, when the text is short and made of digits and the
     // signs "-:. /+"; else an empty slot.
     static Slot inlineSlot(QStringView text);
+    // The slot that holds the decimal digits of `value` (with its minus), as inlineSlot() gives
+    // it for that text; an empty slot when they are too many.
+    static Slot inlineSlotOfInteger(qint64 value);
 
     // Stores text, reusing `old` when it is long enough and not shared; `old` is given up
     // either way.
@@ -61,6 +67,12 @@ public:
             m_sharedGivenUp += slot.size();
         else if (!slot.isInline())
             m_garbage += slot.length;
+    }
+    // The symbols of an inline slot's characters, four bits each from the lowest, in the order
+    // of kInlineSymbols.
+    static quint64 inlineSymbols(Slot slot)
+    {
+        return quint64(slot.length & 0xFFFFFFu) << 32 | slot.offset;
     }
     // The text of a slot; an inline one is read into `chars`.
     QStringView view(Slot slot, InlineChars &chars) const;

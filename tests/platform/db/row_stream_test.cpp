@@ -21,6 +21,15 @@ void expectOtherConnectionWritesAtOnce(const QString &path)
     EXPECT_EQ(Connection(path).query(QStringLiteral("SELECT count(*) FROM 库存")).number(0), 0);
 }
 
+// A query of one column whose rows are `rows` bound values.
+QString valuesQuery(qsizetype rows)
+{
+    QStringList rowsOfValues;
+    for (qsizetype i = 0; i < rows; ++i)
+        rowsOfValues << QStringLiteral("(?)");
+    return QStringLiteral("VALUES ") + rowsOfValues.join(u',');
+}
+
 } // namespace
 
 // A stream reads every field exactly as a record set of the same query does.
@@ -72,6 +81,18 @@ TEST_F(DbTest, StreamFieldsMatchTheRecordSet)
             const bool stored =
                 records.columnName(col) == column && c.value.kind() == Value::Kind::Integer;
             EXPECT_EQ(rows.integer(col), stored ? c.value.integer() : qint64(records.number(col)));
+            // A whole number is given as one only when it is stored as one, and its text is its
+            // digits.
+            const std::optional<qint64> whole = rows.storedInteger(col);
+            if (stored) {
+                EXPECT_EQ(whole, c.value.integer());
+            }
+            if (whole) {
+                EXPECT_EQ(QString::number(*whole), records.text(col));
+            }
+            if (records.columnName(col) == column && c.value.kind() != Value::Kind::Integer) {
+                EXPECT_FALSE(whole);
+            }
             EXPECT_EQ(rows.isNull(col), records.isNull(col));
             EXPECT_EQ(rows.dateTime(col), records.dateTime(col));
         }
@@ -310,10 +331,7 @@ TEST_F(DbTest, StreamTextsFollowEachRow)
                                  Value(), "",     "",     1.5, "é",  "é笔", "é"};
     const bool sameAsBefore[] = {false, true,  false, false, false, true,  false, false,
                                  false, false, true,  false, false, false, false};
-    QStringList rowsOfValues;
-    for (qsizetype i = 0; i < values.size(); ++i)
-        rowsOfValues << QStringLiteral("(?)");
-    const QString sql = QStringLiteral("VALUES ") + rowsOfValues.join(u',');
+    const QString sql = valuesQuery(values.size());
     RecordSet records = db.query(sql, values);
     RowStream rows = db.stream(sql, values);
     ASSERT_EQ(records.recordCount(), values.size());
@@ -362,4 +380,79 @@ TEST_F(DbTest, SameTextAsBeforeNeedsTheRowBeforeRead)
         }
         EXPECT_FALSE(rows.sameTextAsBefore(1)) << "no such column";
     }
+}
+
+// Texts met again are read as they are stored, however alike their bytes: texts that differ in
+// one byte at any place, at every length around the widths the stream compares by, and more
+// distinct texts than it keeps. The same number stands for the same text only; a field that is
+// no text has none, and another stream never gives a number again.
+TEST_F(DbTest, StreamTextNumbersStandForOneTextEach)
+{
+    QList<Value> values;
+    const QByteArray base = QByteArrayLiteral("2012-05-06 00:00:00 铅笔HB-2B abcdefghij");
+    for (int length = 0; length <= base.size(); ++length) {
+        const QByteArray prefix = base.left(length);
+        values << QString::fromUtf8(prefix) << QString::fromUtf8(prefix);
+        for (int at = 0; at < length; ++at) {
+            if (uchar(prefix[at]) >= 0x80)
+                continue;
+            QByteArray other = prefix;
+            other[at] = other[at] == 'x' ? 'y' : 'x';
+            values << QString::fromUtf8(other) << QString::fromUtf8(prefix);
+        }
+    }
+    values << Value() << 7 << 2.5 << QStringLiteral("7");
+    const QString sql = valuesQuery(values.size());
+    RecordSet records = db.query(sql, values);
+    RowStream rows = db.stream(sql, values);
+    QHash<quint64, QString> textOfNumber;
+    std::optional<QString> before;
+    quint64 numberBefore = 0;
+    for (bool more = records.first(); more; more = records.next()) {
+        SCOPED_TRACE(records.position());
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.textNumber(0), 0u) << "not read yet on this row";
+        ASSERT_EQ(rows.textView(0), records.text(0));
+        const quint64 number = rows.textNumber(0);
+        const Value::Kind kind = values[records.position()].kind();
+        if (kind != Value::Kind::Text) {
+            EXPECT_EQ(number, 0u);
+            continue;
+        }
+        ASSERT_NE(number, 0u);
+        const auto known = textOfNumber.constFind(number);
+        if (known != textOfNumber.cend()) {
+            EXPECT_EQ(*known, records.text(0));
+        }
+        textOfNumber.insert(number, records.text(0));
+        if (records.text(0) == before) {
+            EXPECT_EQ(number, numberBefore) << "a text met again at once";
+        }
+        before = records.text(0);
+        numberBefore = number;
+    }
+    RowStream again = db.stream(sql, values);
+    ASSERT_TRUE(again.next());
+    again.textView(0);
+    EXPECT_FALSE(textOfNumber.contains(again.textNumber(0)));
+}
+
+// A date column shows a date without its midnight however often the same bytes come, and the
+// same bytes in another column stay as stored.
+TEST_F(DbTest, StreamDatesStayCutWhenMetAgain)
+{
+    for (const char *date : {"2012-10-01 00:00:00", "2012-10-01 00:00:00", "2012-10-01 00:00:01",
+                             "2012-10-01 00:00:00"})
+        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO 库存 (进货日期, 备注) VALUES (?, ?)"),
+                               {date, date}));
+    const QString sql = QStringLiteral("SELECT 进货日期, 备注 FROM 库存 ORDER BY ID");
+    RecordSet records = db.query(sql);
+    RowStream rows = db.stream(sql);
+    for (bool more = records.first(); more; more = records.next()) {
+        SCOPED_TRACE(records.position());
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.textView(0), records.text(0));
+        EXPECT_EQ(rows.textView(1), records.text(1));
+    }
+    EXPECT_EQ(records.recordCount(), 4);
 }

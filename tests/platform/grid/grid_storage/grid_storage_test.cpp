@@ -2,9 +2,11 @@
 #include "grid/grid_model.h"
 #include "grid/text_arena.h"
 
+#include <QHash>
 #include <QVariant>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace mireva;
 
@@ -178,6 +180,39 @@ TEST(GridStorage, RowWritesMatchSingleWrites)
         }
     }
     EXPECT_EQ(whole.text(2, 2), QStringLiteral("-1.50"));
+
+    // Whole numbers written as their digits, short enough for a cell to hold or not, over texts
+    // and numbers; text colours over the looks the cells have.
+    const qint64 integers[] = {0,
+                               -1,
+                               7,
+                               10,
+                               99999999999999,
+                               -9999999999999,
+                               -99999999999999,
+                               100000000000000,
+                               std::numeric_limits<qint64>::min(),
+                               std::numeric_limits<qint64>::max()};
+    const QRgb colours[] = {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(255, 0, 0)};
+    for (int row : {0, 1, 2, 3, -1}) {
+        GridModel::RowWriter cells = whole.rowWriter(row);
+        for (std::size_t i = 0; i < std::size(integers); ++i) {
+            const int col = int(i % 5);
+            single.setText(row, col, QString::number(integers[i]));
+            cells.setIntegerText(col, integers[i]);
+            single.setTextColor(row, col, colours[i % 3]);
+            cells.setTextColor(col, colours[i % 3]);
+        }
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            SCOPED_TRACE(testing::Message() << "row " << row << " col " << col);
+            EXPECT_EQ(whole.kind(row, col), single.kind(row, col));
+            EXPECT_EQ(whole.text(row, col), single.text(row, col));
+            EXPECT_EQ(whole.style(row, col), single.style(row, col));
+            EXPECT_EQ(whole.format(row, col), single.format(row, col));
+        }
+    }
 }
 
 namespace {
@@ -226,20 +261,25 @@ void expectSameTexts(const GridModel &model, const GridModel &plain)
 TEST(GridStorage, SharedTextsStayEachCellsOwn)
 {
     constexpr int kRunCols = 7;
-    // `copied` takes a text equal to the one above from the cell above, as the sales fill does.
-    GridModel shared, copied, plain;
+    // `copied` takes a text equal to the one above from the cell above, as the sales fill does;
+    // `numbered` gives each text a number of its own, as a fill from a query does.
+    GridModel shared, copied, numbered, plain;
+    QHash<QString, quint64> numbers;
     auto fillBoth = [&](int from, int to) {
         for (int row = from; row < to; ++row) {
-            shared.setRowCount(row + 1);
-            copied.setRowCount(row + 1);
-            plain.setRowCount(row + 1);
+            for (GridModel *m : {&shared, &copied, &numbered, &plain})
+                m->setRowCount(row + 1);
             GridModel::RowWriter cells = shared.rowWriter(row);
             GridModel::RowWriter copies = copied.rowWriter(row);
+            GridModel::RowWriter byNumber = numbered.rowWriter(row);
             for (int col = 0; col < kRunCols; ++col) {
                 const QString text = runText(row, col);
                 cells.setText(col, text);
                 if (!(row > 0 && copied.text(row - 1, col) == text && copies.setTextOfAbove(col)))
                     copies.setText(col, text);
+                const quint64 number = numbers.value(text, quint64(numbers.size()) + 1);
+                numbers.insert(text, number);
+                byNumber.setText(col, text, number);
                 plain.setText(row, col, text);
             }
         }
@@ -277,22 +317,24 @@ TEST(GridStorage, SharedTextsStayEachCellsOwn)
          }},
         {"cut and regrow", [](GridModel &m) { m.setRowCount(1000); }},
     };
-    for (GridModel *m : {&shared, &copied, &plain})
+    for (GridModel *m : {&shared, &copied, &numbered, &plain})
         m->setColumnCount(kRunCols);
     fillBoth(0, kRows);
     for (const auto &s : steps) {
         SCOPED_TRACE(s.step);
-        for (GridModel *m : {&shared, &copied, &plain})
+        for (GridModel *m : {&shared, &copied, &numbered, &plain})
             s.edit(*m);
         expectSameTexts(shared, plain);
         expectSameTexts(copied, plain);
+        expectSameTexts(numbered, plain);
     }
     // A refill over the rebuilt texts shares again, and writing over a shared cell leaves the
     // cells it shared with alone.
     fillBoth(1000, kRows);
     expectSameTexts(shared, plain);
     expectSameTexts(copied, plain);
-    for (GridModel *m : {&shared, &copied, &plain}) {
+    expectSameTexts(numbered, plain);
+    for (GridModel *m : {&shared, &copied, &numbered, &plain}) {
         GridModel::RowWriter cells = m->rowWriter(2001);
         cells.setText(0, QStringLiteral("改"));
         m->setText(2002, 1, QStringLiteral("也改"));
@@ -301,6 +343,7 @@ TEST(GridStorage, SharedTextsStayEachCellsOwn)
     }
     expectSameTexts(shared, plain);
     expectSameTexts(copied, plain);
+    expectSameTexts(numbered, plain);
 
     // Past the rows where a column looks for texts met before, a text taken from the cell above
     // is still its own when the cell above is written over.
