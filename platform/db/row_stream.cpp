@@ -127,7 +127,8 @@ RowStream::Data::TextWords textWords(const char *bytes, int length)
 {
     RowStream::Data::TextWords words;
     words.length = length;
-    std::memcpy(&words.head, bytes, std::size_t(std::min(length, 8)));
+    if (length > 0)
+        std::memcpy(&words.head, bytes, std::size_t(std::min(length, 8)));
     if (length > 8)
         std::memcpy(&words.tail, bytes + length - 8, 8);
     if (length > 16)
