@@ -32,10 +32,8 @@ double fillIncomeGrid(Grid &grid, db::RowStream &records)
     const bool complete = fillListRows(grid, records, [&](int row) {
         const QStringView kind = records.textView(kIncomeColKind);
         GridModel::RowWriter cells = grid.model().rowWriter(row);
-        // The row above holds the entry before (row 1 has the captions above it).
         const auto writeText = [&](int col, QStringView text) {
-            if (row == 1 || !records.sameTextAsBefore(col) || !cells.setTextOfAbove(col))
-                cells.setText(col, text, records.textNumber(col));
+            cells.setText(col, text, records.textNumber(col));
         };
         if (const std::optional<qint64> id = records.storedInteger(kIncomeColId))
             cells.setIntegerText(kIncomeColId, *id);

@@ -86,6 +86,20 @@ int widestTextOfNumber(double value, const TextFormat &format, const PlainAdvanc
     return plain.widestNumber(decimalDigits(whole + 1) + decimals, minus, decimals > 0);
 }
 
+// A magnitude below which no number's text under a numeric `format` is wider than `widest`, as
+// widestTextOfNumber() tells it, with a minus or not; 0 for other formats.
+double magnitudeNotWider(const TextFormat &format, const PlainAdvances &plain, int widest)
+{
+    if (format.dataType != TextFormat::DataType::Numeric)
+        return 0;
+    const int decimals = std::clamp(format.decimals, 0, 15);
+    // Whole digits of the magnitude plus one: below 10^digits - 1 there are at most `digits`.
+    int digits = 0;
+    while (digits < 15 && plain.widestNumber(digits + 1 + decimals, true, decimals > 0) <= widest)
+        ++digits;
+    return digits == 0 ? 0 : std::pow(10.0, digits) - 1;
+}
+
 } // namespace
 
 int GridModel::widestShownText(int col, const MeasureText &measure) const
@@ -129,6 +143,10 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
             quint16 look;
             FontOf font;
             const TextFormat *format;
+            // For a number format in plain advances: numbers of a smaller magnitude are not
+            // wider than `boundWidest` (see magnitudeNotWider()).
+            int boundWidest = -2;
+            double notWiderBelow = 0;
         };
         std::array<Look, 4> looks;
         std::size_t lookCount = 0, nextLook = 0;
@@ -210,7 +228,12 @@ std::vector<int> GridModel::widestShownTexts(const std::vector<bool> &columns,
                 if (!m_drawZero && numbersEqual(v.number, 0))
                     continue;
                 const TextFormat &format = *seenLook->format;
-                if (widestTextOfNumber(v.number, format, *plain) <= column.widest)
+                if (seenLook->boundWidest != column.widest) {
+                    seenLook->boundWidest = column.widest;
+                    seenLook->notWiderBelow = magnitudeNotWider(format, *plain, column.widest);
+                }
+                if (std::fabs(v.number) < seenLook->notWiderBelow ||
+                    widestTextOfNumber(v.number, format, *plain) <= column.widest)
                     continue;
                 if (format.dataType == TextFormat::DataType::General) {
                     const QStringView general = generalNumberChars(v.number, numberChars);

@@ -304,6 +304,7 @@ TEST_F(GridWidget, AutoSizeGivesTheWidthsOfLayingOutEveryText)
         std::vector<Cell> cells;
     } cases[] = {
         {"a rounding that carries into one more digit", {amount(1.5), amount(9.996), amount(2.25)}},
+        {"a carry after a minus", {amount(-1.5), amount(9.996), amount(-99.4), amount(99.995)}},
         {"a minus that is hidden", {Cell{-123.45, hideMinus}, amount(123.45), amount(-99.99)}},
         {"general numbers", {Cell{0.000125}, Cell{-42.0}, Cell{1e16}, Cell{3.25}, Cell{7.0}}},
         {"zeros", {amount(0), Cell{0.0}, amount(-0.0000001)}},
