@@ -127,8 +127,12 @@ RowStream::Data::TextWords textWords(const char *bytes, int length)
 {
     RowStream::Data::TextWords words;
     words.length = length;
-    if (length > 0)
-        std::memcpy(&words.head, bytes, std::size_t(std::min(length, 8)));
+    if (length >= 8) {
+        std::memcpy(&words.head, bytes, 8);
+    } else {
+        for (int i = 0; i < length; ++i)
+            words.head |= quint64(static_cast<unsigned char>(bytes[i])) << (8 * i);
+    }
     if (length > 8)
         std::memcpy(&words.tail, bytes + length - 8, 8);
     if (length > 16)
@@ -136,12 +140,27 @@ RowStream::Data::TextWords textWords(const char *bytes, int length)
     return words;
 }
 
+// Where a text of these words is kept among a column's decoded texts, before the mask of their
+// count.
 std::size_t decodedTextIndex(const RowStream::Data::TextWords &words)
 {
     const quint64 mixed = (words.head ^ (words.middle * 0xC2B2AE3D27D4EB4Full) ^
                            (words.tail * 0x165667B19E3779F9ull) ^ quint64(words.length)) *
                           0x9E3779B97F4A7C15ull;
-    return std::size_t(mixed >> 40) & (RowStream::Data::kDecodedTexts - 1);
+    return std::size_t(mixed >> 40);
+}
+
+// Room for `count` decoded texts in the column (a power of two); the text read last stays, with
+// its number.
+void keepManyTexts(RowStream::Data::ColumnReads &reads, std::size_t count)
+{
+    std::vector<RowStream::Data::DecodedText> kept(count);
+    if (!reads.texts.empty()) {
+        const std::size_t at = decodedTextIndex(reads.texts[reads.last].words) & (count - 1);
+        kept[at] = std::move(reads.texts[reads.last]);
+        reads.last = at;
+    }
+    reads.texts = std::move(kept);
 }
 
 // Numbers for decoded texts, never given twice in the process: a grid may keep a number from an
@@ -309,12 +328,12 @@ QStringView RowStream::textView(int column) const
     // Text, and blobs read as UTF-8 text.
     const char *bytes = reinterpret_cast<const char *>(sqlite3_value_text(value));
     const int length = sqlite3_value_bytes(value);
-    if (reads.texts.empty())
-        reads.texts.resize(Data::kDecodedTexts);
+    if (reads.texts.size() < (reads.numbered ? Data::kDecodedTexts : 1))
+        keepManyTexts(reads, reads.numbered ? Data::kDecodedTexts : 1);
     const Data::TextWords words = textWords(bytes, length);
-    // Mostly the text read last in the column.
-    if (!(reads.texts[reads.last].words == words))
-        reads.last = decodedTextIndex(words);
+    // Mostly the text read last in the column; the others are looked up by their words.
+    if (reads.texts.size() > 1 && !(reads.texts[reads.last].words == words))
+        reads.last = decodedTextIndex(words) & (reads.texts.size() - 1);
     Data::DecodedText &known = reads.texts[reads.last];
     if (known.number == 0 || !(known.words == words) ||
         (length > 24 && std::memcmp(known.bytes.data(), bytes, std::size_t(length)) != 0)) {
@@ -345,7 +364,9 @@ quint64 RowStream::textNumber(int column) const
 {
     if (!onField(m_data, column))
         return 0;
-    const Data::ColumnReads &reads = m_data->reads[std::size_t(column)];
+    Data::ColumnReads &reads = m_data->reads[std::size_t(column)];
+    // A column whose texts are stored by their numbers keeps many of them decoded.
+    reads.numbered = true;
     return reads.row == m_data->position ? reads.number : 0;
 }
 

@@ -74,7 +74,8 @@ public:
     // whose field holds the same bytes while the stream keeps that text among the few it has
     // met last in the column, and never given to another text (by any stream of the program);
     // 0 when the field is not a text. A fill stores a text that repeats once by it (see
-    // GridModel::RowWriter::setText()).
+    // GridModel::RowWriter::setText()). The stream keeps one text of a column until its number
+    // is first asked for, then many.
     quint64 textNumber(int column) const;
     // A whole number field as it is; a real number truncated, a text converted as number() does.
     qint64 integer(int column) const;

@@ -38,8 +38,10 @@ struct RowStream::Data {
     // field; and the row it read
     // last, the number of that field and whether it held the same text as the row before it.
     struct ColumnReads {
-        std::vector<DecodedText> texts; // kDecodedTexts, made by the column's first text
-        std::size_t last = 0;           // the one read last
+        // One from the column's first text, kDecodedTexts once textNumber() is asked for.
+        std::vector<DecodedText> texts;
+        std::size_t last = 0; // the one read last
+        bool numbered = false;
         std::vector<char16_t> digits;
         int row = -1;
         quint64 number = 0;

@@ -435,6 +435,17 @@ TEST_F(DbTest, StreamTextNumbersStandForOneTextEach)
     ASSERT_TRUE(again.next());
     again.textView(0);
     EXPECT_FALSE(textOfNumber.contains(again.textNumber(0)));
+
+    // A stream keeps one text of a column until a number is asked for, then many: the texts
+    // read are the stored ones either way.
+    RowStream later = db.stream(sql, values);
+    for (bool more = records.first(); more; more = records.next()) {
+        SCOPED_TRACE(records.position());
+        ASSERT_TRUE(later.next());
+        ASSERT_EQ(later.textView(0), records.text(0));
+        if (records.position() == records.recordCount() / 2)
+            later.textNumber(0);
+    }
 }
 
 // A date column shows a date without its midnight however often the same bytes come, and the
