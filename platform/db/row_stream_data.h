@@ -35,8 +35,8 @@ struct RowStream::Data {
     static constexpr std::size_t kDecodedTexts = 64; // a power of two
     // What textView() read of a column: the texts met last, by their bytes, so that a column's
     // few repeated texts are decoded once, and which it read last; the characters of a number
-    // field; and the row it read
-    // last, the number of that field and whether it held the same text as the row before it.
+    // field; and the row it read last, the number of that field and whether it held the same
+    // text as the row before it.
     struct ColumnReads {
         // One from the column's first text, kDecodedTexts once textNumber() is asked for.
         std::vector<DecodedText> texts;

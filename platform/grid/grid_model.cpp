@@ -350,22 +350,18 @@ void GridModel::RowWriter::setText(int col, QStringView text, quint64 number)
     if (!numbered[std::size_t(col)])
         numbered[std::size_t(col)] = std::make_unique<std::array<NumberedText, kNumberedTexts>>();
     const std::size_t index = number & (kNumberedTexts - 1);
-    Value &v = m_cells.values[col];
-    quint16 &a = m_cells.attrs[col];
     if (const NumberedText &known = (*numbered[std::size_t(col)])[index]; known.number == number) {
-        if (kindOf(a) == CellKind::Text)
-            m_model.m_texts.release(v.text);
-        a = attrOf(CellKind::Text, lookOf(a));
-        v.text = known.slot;
+        holdSlot(col, known.slot);
         return;
     }
     setText(col, text);
     // setText() empties the numbers when it rebuilds the texts.
     if (numbered.empty())
         return;
-    if (v.text.size() != 0)
-        v.text = v.text.shared();
-    (*numbered[std::size_t(col)])[index] = {number, v.text};
+    TextArena::Slot &stored = m_cells.values[col].text;
+    if (stored.size() != 0)
+        stored = stored.shared();
+    (*numbered[std::size_t(col)])[index] = {number, stored};
 }
 
 void GridModel::RowWriter::setIntegerText(int col, qint64 value)
@@ -373,16 +369,20 @@ void GridModel::RowWriter::setIntegerText(int col, qint64 value)
     if (col < 0 || col >= m_cols)
         return;
     const TextArena::Slot held = TextArena::inlineSlotOfInteger(value);
-    if (!held.isInline()) {
+    if (held.isInline())
+        holdSlot(col, held);
+    else
         setText(col, QString::number(value));
-        return;
-    }
+}
+
+void GridModel::RowWriter::holdSlot(int col, TextArena::Slot slot)
+{
     Value &v = m_cells.values[col];
     quint16 &a = m_cells.attrs[col];
     if (kindOf(a) == CellKind::Text)
         m_model.m_texts.release(v.text);
     a = attrOf(CellKind::Text, lookOf(a));
-    v.text = held;
+    v.text = slot;
 }
 
 bool GridModel::RowWriter::setTextOfAbove(int col)

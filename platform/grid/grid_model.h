@@ -124,6 +124,8 @@ public:
         // The cell of the column takes the text of the cell above, which both then share; `old`
         // is the cell's text before, which it gives up.
         void shareAbove(int col, TextArena::Slot old);
+        // The cell of the column gives up its text and holds `slot`, inline or shared.
+        void holdSlot(int col, TextArena::Slot slot);
         GridModel &m_model;
         RowRef m_cells;
         RowRef m_above; // the row above, whose equal texts are shared
